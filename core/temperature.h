@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// The three temperature scales. Each conversion is evaluated in the order written, one
+// rounding per operation, through the checked arithmetic (a huge value overflows):
+//   CelsiusToFahrenheit(-40) == -40,  FahrenheitToCelsius(98.6) == 37,
+//   CelsiusToFahrenheit(-273.15) == -459.66999999999996
+namespace kalorium {
+
+// Unit texts in UTF-8; the degree sign is U+00B0.
+inline constexpr std::string_view kCelsiusUnit = "\u00B0C";
+inline constexpr std::string_view kFahrenheitUnit = "\u00B0F";
+inline constexpr std::string_view kKelvinUnit = "K";
+
+double CelsiusToFahrenheit(double x);  // 1.8 * x + 32
+double FahrenheitToCelsius(double x);  // (x - 32) * 0.5555555555555556
+double CelsiusToKelvin(double x);      // x + 273.15
+double KelvinToCelsius(double x);      // x - 273.15
+double FahrenheitToKelvin(double x);   // FahrenheitToCelsius(x) + 273.15
+double KelvinToFahrenheit(double x);   // CelsiusToFahrenheit(x - 273.15)
+
+}  // namespace kalorium
