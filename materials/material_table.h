@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The material table and its data file "materials.txt": fixed columns counted in UTF-8
+// characters, "#" comment lines, one material per line. Reading the file (ReadMaterials) is
+// kept apart from parsing its bytes (ParseMaterials), so that tests and fuzzers need no file.
+namespace kalorium {
+
+// One material. A constant of 0 means that the file gives no value.
+struct TMaterial {
+    std::string Name;
+    char StateCode = 0;  // 'S' for a solid; anything else is not a solid
+    double Alpha = 0;    // 1/°C
+    double Beta = 0;     // 1/°C
+    double SpecHeatJ = 0;
+    double SpecHeatKcal = 0;
+    double MeltingPoint = 0;  // °C
+    double BoilingPoint = 0;  // °C
+    double FusionKJ = 0;
+    double FusionKcal = 0;
+    double VaporKJ = 0;
+    double VaporKcal = 0;
+    double Conductivity = 0;  // W/(m·°C)
+};
+
+using TMaterials = std::vector<TMaterial>;
+
+// A numeric field that is not a number: where it is, so that a user who edited the file can
+// mend it. line and column count from 1 (the column in characters, as an editor shows it);
+// field is the field's text as it stands in the file.
+struct CorruptMaterialsFile : std::runtime_error {
+    CorruptMaterialsFile(int line, int column, std::string field);
+    int line;
+    int column;
+    std::string field;
+};
+
+// Neither the working folder nor the fallback folder holds a readable "materials.txt".
+// folders lists where the program looked, in that order.
+struct MaterialsFileUnreadable : std::runtime_error {
+    explicit MaterialsFileUnreadable(std::vector<std::filesystem::path> folders);
+    std::vector<std::filesystem::path> folders;
+};
+
+inline constexpr std::string_view kMaterialsFileName = "materials.txt";
+
+// The value of one numeric field of up to seven characters:
+//   "    1.5" -> 1.5, "" and seven blanks -> 0, "n/a" -> 0 (cannot begin a number),
+//   "1.5    " and " n/a" throw CorruptMaterialsFile (line 0; ParseMaterials sets the line).
+double FileNumber(std::string_view field);
+
+// The whole file's bytes to the table, one record per material line in file order.
+// Throws CorruptMaterialsFile at the first bad numeric field.
+TMaterials ParseMaterials(std::string_view fileBytes);
+
+// Where ReadMaterials found its file.
+enum class MaterialsSource { WorkingFolder, FallbackFolder };
+
+// Fills table from "materials.txt" in the current working folder or, when that cannot be
+// read, from the copy in fallbackFolder (skipped when empty). Throws MaterialsFileUnreadable
+// when neither can be read, CorruptMaterialsFile when the file read is corrupt.
+MaterialsSource ReadMaterials(TMaterials& table, const std::filesystem::path& fallbackFolder = {});
+
+}  // namespace kalorium
