@@ -56,6 +56,11 @@ double FileNumber(std::string_view field);
 
 // The whole file's bytes to the table, one record per material line in file order.
 // Throws CorruptMaterialsFile at the first bad numeric field.
+// A material line that ends before column 29 reads as if blanks filled it up: a material that
+// is not a solid (StateCode ' '), with all constants 0. A user who typed only a name loses
+// nothing and can fill in the values later.
+//   "Copper" -> {Name "Copper", StateCode ' ', every constant 0}
+//   "# note\r\n\r\nCopper" -> one record, Copper (comment and empty lines are skipped)
 TMaterials ParseMaterials(std::string_view fileBytes);
 
 // Where ReadMaterials found its file.
