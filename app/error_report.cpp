@@ -1,0 +1,30 @@
+#include "app/error_report.h"
+
+#include <QApplication>
+
+#include "app/message_box.h"
+
+namespace kalorium {
+
+QString WithFullStop(const QString& message) {
+    return message.endsWith(u'.') ? message : message + u'.';
+}
+
+ErrorChoice ReportError(const std::exception& error) {
+    const QMessageBox::StandardButton chosen = ShowMessage({
+        .title = QStringLiteral("Kalorium"),
+        .text = WithFullStop(QString::fromUtf8(error.what())),
+        .informativeText =
+            QStringLiteral("Choose OK to go on working, or Abort to end Kalorium now."),
+        .kind = MessageKind::Error,
+        .buttons = QMessageBox::Ok | QMessageBox::Abort,
+        .defaultButton = QMessageBox::Ok,
+    });
+    if (chosen == QMessageBox::Abort) {
+        QCoreApplication::exit(kEndAfterErrorStatus);
+        return ErrorChoice::EndProgram;
+    }
+    return ErrorChoice::GoOn;
+}
+
+}  // namespace kalorium

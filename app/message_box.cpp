@@ -1,0 +1,49 @@
+#include "app/message_box.h"
+
+#include <QApplication>
+#include <utility>
+
+namespace kalorium {
+namespace {
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Error:
+            return QMessageBox::Critical;
+        case MessageKind::Warning:
+            return QMessageBox::Warning;
+        case MessageKind::Information:
+            break;
+    }
+    return QMessageBox::Information;
+}
+
+QMessageBox::StandardButton ShowModalBox(const MessageRequest& request) {
+    QMessageBox box(IconOf(request.kind), request.title, request.text, request.buttons,
+                    QApplication::activeWindow());
+    box.setInformativeText(request.informativeText);
+    if (request.defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(request.defaultButton);
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+MessageBoxFunction& CurrentFunction() {
+    static MessageBoxFunction function = ShowModalBox;
+    return function;
+}
+
+}  // namespace
+
+QMessageBox::StandardButton ShowMessage(const MessageRequest& request) {
+    return CurrentFunction()(request);
+}
+
+MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function) {
+    if (!function) {
+        function = ShowModalBox;
+    }
+    return std::exchange(CurrentFunction(), std::move(function));
+}
+
+}  // namespace kalorium

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+// Every message box of the program goes through ShowMessage, so that a test can put a function
+// of its own in place of the modal box and nothing blocks.
+namespace kalorium {
+
+enum class MessageKind { Error, Warning, Information };
+
+struct MessageRequest {
+    QString title;
+    QString text;
+    QString informativeText;  // a second, smaller paragraph; none when empty
+    MessageKind kind = MessageKind::Information;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+using MessageBoxFunction = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
+
+// Shows the box through the current function and returns the button chosen:
+//   {"File error", "Invalid or corrupted materials file!", "", Error, Ok} -> QMessageBox::Ok
+QMessageBox::StandardButton ShowMessage(const MessageRequest& request);
+
+// Replaces the function that ShowMessage calls and returns the one it replaced; an empty
+// function restores the modal QMessageBox.
+MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function);
+
+}  // namespace kalorium
