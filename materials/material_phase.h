@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "materials/material_table.h"
+
+// The phase of the material at the temperature of a phase-change calculation, as the label
+// under the melting or boiling point tells it.
+namespace kalorium {
+
+struct PhaseQuery {
+    std::string_view material;  // the chosen item, a material name or "--custom--"
+    bool temperatureGiven = false;
+    double celsius = 0;  // the temperature in °C, whatever scale it was typed in
+    // The custom material's melting point (melting selected) or boiling point (vaporization
+    // selected), in °C; without it the phase is unknown.
+    bool pointGiven = false;
+    double point = 0;
+    bool meltingSelected = false;
+    bool vaporizationSelected = false;
+};
+
+struct PhaseLabel {
+    bool shown = false;
+    std::string text;
+};
+
+// The label of the phase. Without a temperature it is hidden and holds the prefix alone.
+// A table material is judged by every entry of that exact name, the last one deciding:
+//   "Water" at -0.01 -> {true, "Phase of water at actual t° = solid (ice)"}
+//   "--custom--", melting point 0, at 0 -> {true, "Phase of material at actual t° = liquid or
+//   gasiform"}
+// The comparisons are checked: a not-a-number temperature throws ArithmeticError.
+PhaseLabel DescribePhase(const PhaseQuery& query, const TMaterials& table);
+
+}  // namespace kalorium
