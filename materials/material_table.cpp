@@ -1,8 +1,138 @@
 #include "materials/material_table.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <utility>
 
+#include "materials/file_chars.h"
+
 namespace kalorium {
+namespace {
+
+constexpr int kNameLastColumn = 27;
+constexpr int kStateColumn = 29;
+constexpr int kFirstFieldColumn = 31;
+constexpr int kFieldWidth = 7;
+constexpr int kFieldStep = 10;
+constexpr int kFieldCount = 11;
+constexpr int kLastReadColumn =
+    kFirstFieldColumn + (kFieldCount - 1) * kFieldStep + kFieldWidth - 1;
+
+// The file's column order, which is not the record's: the heats of fusion stand between the
+// melting point and the boiling point.
+constexpr double TMaterial::*kFieldOrder[kFieldCount] = {
+    &TMaterial::Alpha,        &TMaterial::Beta,         &TMaterial::SpecHeatJ,
+    &TMaterial::SpecHeatKcal, &TMaterial::MeltingPoint, &TMaterial::FusionKJ,
+    &TMaterial::FusionKcal,   &TMaterial::BoilingPoint, &TMaterial::VaporKJ,
+    &TMaterial::VaporKcal,    &TMaterial::Conductivity,
+};
+
+// The file gives the expansion coefficients in millionths. Multiplying by this double (not
+// dividing by a million) is what users of the file expect: the two differ in the last bit.
+constexpr double kMillionth = 1.0E-6;
+
+// Byte offset at which each column begins, indexed by column (1 to kLastReadColumn + 1);
+// a column past the end of the line begins at the line's end. Only the columns that are read
+// are scanned, so a very long line costs no more than a short one.
+class ColumnStarts {
+public:
+    explicit ColumnStarts(std::string_view line) : line_(line) {
+        std::size_t at = 0;
+        for (std::size_t column = 1; column < starts_.size(); ++column) {
+            starts_[column] = at;
+            if (at < line.size()) {
+                at += FileCharLength(line, at);
+            }
+        }
+    }
+
+    // The text of columns first to last, shorter or empty where the line ends.
+    std::string_view Columns(int first, int last) const {
+        return line_.substr(starts_[first], starts_[last + 1] - starts_[first]);
+    }
+
+private:
+    std::string_view line_;
+    std::array<std::size_t, kLastReadColumn + 2> starts_{};
+};
+
+// Characters a name loses at either end: blanks and control characters, and the invisible or
+// filler characters that word processors and spreadsheets leave around a copied name.
+bool IsTrimmedFromName(std::string_view character) {
+    static constexpr std::string_view kInvisible[] = {
+        "\xC2\xA0",      // U+00A0 no-break space
+        "\xE2\x80\x87",  // U+2007 figure space
+        "\xE2\x80\x8E",  // U+200E left-to-right mark
+        "\xE2\x80\x8F",  // U+200F right-to-left mark
+        "\xE2\x80\xA6",  // U+2026 horizontal ellipsis
+        "\xEF\xBB\xBF",  // U+FEFF zero-width no-break space (byte-order mark)
+    };
+    const auto first = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) {
+        return first <= 0x20 || first == 0x7F;
+    }
+    const bool isC1Control =
+        character.size() == 2 && first == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F;
+    return isC1Control || std::find(std::begin(kInvisible), std::end(kInvisible), character) !=
+                              std::end(kInvisible);
+}
+
+std::string TrimmedName(std::string_view name) {
+    std::array<std::string_view, kNameLastColumn> characters;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < name.size(); at += characters[count++].size()) {
+        characters[count] = name.substr(at, FileCharLength(name, at));
+    }
+    std::size_t first = 0;
+    while (first < count && IsTrimmedFromName(characters[first])) {
+        ++first;
+    }
+    std::size_t last = count;
+    while (last > first && IsTrimmedFromName(characters[last - 1])) {
+        --last;
+    }
+    if (first == last) {
+        return {};
+    }
+    const char* begin = characters[first].data();
+    const char* end = characters[last - 1].data() + characters[last - 1].size();
+    return std::string(begin, end);
+}
+
+TMaterial ParseMaterialLine(std::string_view line, long long lineNumber) {
+    const ColumnStarts columns(line);
+    TMaterial material;
+    material.Name = TrimmedName(columns.Columns(1, kNameLastColumn));
+    const std::string_view state = columns.Columns(kStateColumn, kStateColumn);
+    material.StateCode = state.empty() ? ' ' : state[0];
+    for (int i = 0; i < kFieldCount; ++i) {
+        const int firstColumn = kFirstFieldColumn + i * kFieldStep;
+        const std::string_view field = columns.Columns(firstColumn, firstColumn + kFieldWidth - 1);
+        try {
+            material.*kFieldOrder[i] = FileNumber(field);
+        } catch (const CorruptMaterialsFile& error) {
+            // Everything in a field in front of the failing character is ASCII, so the
+            // position inside the field counts characters too.
+            const int shownLine = static_cast<int>(std::min<long long>(lineNumber, INT_MAX));
+            throw CorruptMaterialsFile(shownLine, firstColumn + error.column - 1,
+                                       std::string(field));
+        }
+    }
+    material.Alpha *= kMillionth;
+    material.Beta *= kMillionth;
+    return material;
+}
+
+// The line end after a line: CR, LF, or CR LF taken as one.
+std::size_t LineEndLength(std::string_view bytes, std::size_t end) {
+    if (end == bytes.size()) {
+        return 0;
+    }
+    return bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+}
+
+}  // namespace
 
 CorruptMaterialsFile::CorruptMaterialsFile(int line, int column, std::string field)
     : std::runtime_error("Invalid or corrupted materials file!"),
@@ -12,5 +142,24 @@ CorruptMaterialsFile::CorruptMaterialsFile(int line, int column, std::string fie
 
 MaterialsFileUnreadable::MaterialsFileUnreadable(std::vector<std::filesystem::path> folders)
     : std::runtime_error("The materials file cannot be read"), folders(std::move(folders)) {}
+
+TMaterials ParseMaterials(std::string_view fileBytes) {
+    // Ctrl-Z marks the end of the text in files from old editors.
+    const std::string_view bytes = fileBytes.substr(0, fileBytes.find('\x1A'));
+    TMaterials table;
+    long long lineNumber = 0;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", begin), bytes.size());
+        const std::string_view line = bytes.substr(begin, end - begin);
+        ++lineNumber;
+        begin = end + LineEndLength(bytes, end);
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        table.push_back(ParseMaterialLine(line, lineNumber));
+    }
+    return table;
+}
 
 }  // namespace kalorium
