@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/mode_layout.h"
+#include "materials/material_table.h"
+
+// Which materials each calculation mode offers, which one stays chosen when a list is rebuilt,
+// and which constants of the chosen material, object or setting are shown, in which format.
+namespace kalorium {
+
+// The last item of the material list and of the object list.
+inline constexpr std::string_view kCustomItem = "--custom--";
+
+enum class MaterialFilter { All, Solids };
+
+// The filter of a mode's command: linear expansion offers only solids.
+//   CommandFilter(mode::Expansion, "linear") -> Solids
+//   CommandFilter(mode::Expansion, "volume") -> All, CommandFilter(mode::Transfer, "linear") -> All
+MaterialFilter CommandFilter(int calcMode, std::string_view expansion);
+
+// The text FillMaterials remembers before it empties the list: the selected item's, unless
+// the list holds at most one item (only "--custom--", or nothing before the first filling).
+//   RememberedChoice(3, "Copper") -> "Copper", RememberedChoice(1, "--custom--") -> ""
+std::string RememberedChoice(int itemCount, std::string_view selectedText);
+
+struct MaterialList {
+    std::vector<std::string> items;  // material names in table order, then "--custom--"
+    int selected = 0;
+};
+
+// The list of a mode: the materials that pass the filter and have the constant the mode
+// needs (mode 1 Beta, 2 SpecHeatJ, 3 FusionKJ, 4 Conductivity; only a value of exactly 0
+// fails), then "--custom--". The last item equal to remembered is selected, else item 0.
+//   {Copper S, Water L}, mode 2, All, "Water" -> {"Copper", "Water", "--custom--"}, 1
+//   {}, any mode, All, "" -> {"--custom--"}, 0
+MaterialList ListMaterials(int calcMode, const TMaterials& table, MaterialFilter filter,
+                           std::string_view remembered);
+
+// The last material of the whole table with exactly this name; nullptr when there is none.
+const TMaterial* FindLastMaterial(const TMaterials& table, std::string_view name);
+
+// What ShowConstants writes. A listed material puts both constant fields into the read-only
+// state; a name the table does not hold (the custom entry) puts both into the editable state,
+// empty. A field left as nullopt keeps its text.
+struct ConstantTexts {
+    bool readOnly = false;
+    std::optional<std::string> constant;   // edConstant
+    std::optional<std::string> constant2;  // edConstant2
+};
+
+// The constants of the named material for a mode and its kind and unit (see ModeTexts):
+//   mode 1 "linear" Alpha, other kinds Beta, both Exp2;
+//   mode 2 "J" SpecHeatJ F0, other units SpecHeatKcal F4;
+//   mode 3 fusion or vaporization heat in kJ ("kJ") or kcal, F2, with the melting or boiling
+//   point in F1; mode 4 Conductivity F3; other modes: both fields unchanged.
+//   Copper {Alpha 17e-6}, mode 1, "linear" -> read-only, "1.7E-5", edConstant2 unchanged
+//   "--custom--" not in the table -> editable, "", ""
+ConstantTexts ConstantsOf(int calcMode, std::string_view kind, std::string_view unit,
+                          std::string_view name, const TMaterials& table);
+
+// The emissivity shown for an object of the radiation list, in F2; nullopt for "--custom--"
+// (and any text that is not an object), whose field becomes editable and empty.
+//   "perfect reflector" -> "0.00", "human skin (infrared)" -> "0.97", "--custom--" -> nullopt
+std::optional<std::string> ObjectEmissivityText(std::string_view objectText);
+
+// The objects of the radiation list with their emissivities, in list order, "--custom--" not
+// included.
+struct RadiationObject {
+    std::string_view text;
+    double emissivity;
+};
+inline constexpr RadiationObject kRadiationObjects[] = {
+    {"“blackbody” radiator", 1},
+    {"perfect reflector", 0},
+    {"tungsten light bulb filaments", 0.5},
+    {"carbon black", 0.95},
+    {"human skin (infrared)", 0.97},
+};
+
+// The "Heat quantities in kcal" setting after a click, and the captions it rewrites.
+struct KcalSwitch {
+    bool checked = false;
+    std::string heatUnit;
+    std::vector<Caption> captions;  // modes 2 and 3 only
+    bool showConstants = false;     // modes 2 and 3: the constants are shown again
+};
+
+// Checking switches to "kcal"; unchecking returns to "kJ" in mode 3 and "J" elsewhere.
+// In mode 2 the constant caption is written with a small h, unlike the mode's own caption.
+//   KcalClick(false, mode::Transfer, "fusion") -> checked, "kcal",
+//     {laUCalcResult "kcal", laConstant "Specific heat (kcal/kg·°C)"}, show constants
+//   KcalClick(true, mode::Scales, "fusion") -> unchecked, "J", no captions
+KcalSwitch KcalClick(bool wasChecked, int calcMode, std::string_view phaseChange);
+
+}  // namespace kalorium
