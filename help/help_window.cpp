@@ -1,0 +1,57 @@
+#include "help/help_window.h"
+
+#include <QFont>
+#include <QFontDatabase>
+
+#include "app/handler_guard.h"
+#include "help/help_text.h"
+
+TfHelp* fHelp = nullptr;
+
+namespace {
+
+// Sizes are design pixels at 120 ppi, taken one to one as device-independent pixels; Qt's
+// high-DPI scaling maps them to the screen. Fonts are set by pixel size for the same reason.
+constexpr int kFontPixels = 17;
+constexpr int kLeft = 303;
+constexpr int kTop = 143;
+
+QFont MemoFont() {
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
+                     ? QFont(QStringLiteral("Consolas"))
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(kFontPixels);
+    return font;
+}
+
+}  // namespace
+
+TfHelp::TfHelp(QWidget* parent) : QWidget(parent) {
+    setupUi(this);
+    // The form gives the size of the client area; the place on the screen is the frame's.
+    move(kLeft, kTop);
+    // The title bar offers closing only, as the window keeps its designed size and place.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Closing the main window must end the program even while help is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont windowFont = font();
+    windowFont.setPixelSize(kFontPixels);
+    setFont(windowFont);
+    Memo1->setFont(MemoFont());
+    Memo1->setPlainText(QString::fromUtf8(kalorium::StoredHelpText()));
+
+    connect(btClose, &QPushButton::clicked, this, kalorium::Guarded(this, &TfHelp::btCloseClick));
+
+    FormCreate();
+}
+
+void TfHelp::FormCreate() {
+    const std::string shown =
+        kalorium::ApplySymbolSubstitutions(Memo1->toPlainText().toStdString());
+    Memo1->setPlainText(QString::fromStdString(shown));
+}
+
+void TfHelp::btCloseClick() {
+    close();
+}

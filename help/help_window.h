@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui_help_window.h"
+
+// The help window: the help text in a read-only memo and a button that hides the window. It is
+// created hidden at start-up, right after the main window, and lives until the program ends;
+// closing it, by "Close" or by the title bar, only hides it.
+class TfHelp : public QWidget, private Ui::TfHelp {
+    Q_OBJECT
+
+public:
+    explicit TfHelp(QWidget* parent = nullptr);
+
+    // Shows the memo's text with its subscripts and superscripts: "(T24 - T14)" -> "(T₂⁴ - T₁⁴)".
+    void FormCreate();
+    void btCloseClick();
+};
+
+extern TfHelp* fHelp;
