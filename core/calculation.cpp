@@ -44,16 +44,16 @@ constexpr ConstantLimit kConductivityLimit{
 
 const ConstantLimit* LimitFor(const CalcRequest& request) {
     switch (request.mode) {
-        case kExpansionMode:
+        case mode::Expansion:
             return request.expansion == "linear" ? &kLinearExpansionLimit : &kVolumeExpansionLimit;
-        case kTransferMode:
+        case mode::Transfer:
             return request.heatUnit == "J" ? &kSpecificHeatJLimit : &kSpecificHeatKcalLimit;
-        case kPhaseMode:
+        case mode::Phases:
             if (request.select1Checked) {
                 return request.heatUnit == "kJ" ? &kFusionKJLimit : &kFusionKcalLimit;
             }
             return request.heatUnit == "kJ" ? &kVaporizationKJLimit : &kVaporizationKcalLimit;
-        case kConductionMode:
+        case mode::Conduction:
             return &kConductivityLimit;
         default:
             return nullptr;
@@ -62,10 +62,10 @@ const ConstantLimit* LimitFor(const CalcRequest& request) {
 
 std::string_view QuantityName(const CalcRequest& request) {
     switch (request.mode) {
-        case kExpansionMode:
+        case mode::Expansion:
             return request.expansion == "linear" ? "length" : "volume";
-        case kTransferMode:
-        case kPhaseMode:
+        case mode::Transfer:
+        case mode::Phases:
             return "mass";
         default:
             return "surface area";
@@ -74,13 +74,13 @@ std::string_view QuantityName(const CalcRequest& request) {
 
 std::string_view ConstantName(int mode) {
     switch (mode) {
-        case kExpansionMode:
+        case mode::Expansion:
             return "expansion coefficient";
-        case kTransferMode:
+        case mode::Transfer:
             return "specific heat";
-        case kPhaseMode:
+        case mode::Phases:
             return "latent heat";
-        case kConductionMode:
+        case mode::Conduction:
             return "thermal conductivity";
         default:
             return "emissivity";
@@ -154,7 +154,7 @@ private:
     // first temperature is recorded, and the second is still read.
     void ReadTemperatures() {
         if (request_.temperature.empty()) {
-            if (request_.mode == kPhaseMode) {
+            if (request_.mode == mode::Phases) {
                 return;
             }
             Fail("temperature 1", CalcField::Temperature);
@@ -166,7 +166,7 @@ private:
             return;
         }
         if (request_.temperature2->empty()) {
-            if (request_.mode != kScalesMode) {
+            if (request_.mode != mode::Scales) {
                 Fail("temperature 2", CalcField::Temperature2);
             }
             return;
@@ -201,7 +201,7 @@ private:
         if (!Shown(request_.constant)) {
             return;
         }
-        const bool mayBeNegative = request_.mode == kExpansionMode;
+        const bool mayBeNegative = request_.mode == mode::Expansion;
         auto number = ReadRequired(*request_.constant, mayBeNegative, ConstantName(request_.mode),
                                    CalcField::Constant);
         if (!number) {
@@ -229,7 +229,7 @@ private:
     // The emissivity range is physics, not plausibility, so it holds even with the checking off.
     void TestConstantRanges() {
         const double constant = values_.constant;
-        if (request_.mode == kRadiationMode && (Less(constant, 0) || Greater(constant, 1))) {
+        if (request_.mode == mode::Radiation && (Less(constant, 0) || Greater(constant, 1))) {
             Fail(kEmissivityRange, CalcField::Constant);
             return;
         }
@@ -246,11 +246,11 @@ private:
 
     // The melting or boiling point is always in °C, whatever scale the temperatures are typed in.
     void TestPointOrExchange() {
-        if (request_.mode == kPhaseMode) {
+        if (request_.mode == mode::Phases) {
             if (ShownAndFilled(request_.constant2) && Less(CelsiusToKelvin(values_.constant2), 0)) {
                 Fail(kBelowAbsoluteZero, CalcField::Constant2);
             }
-        } else if (request_.mode == kConductionMode && Less(values_.temp1, values_.temp2)) {
+        } else if (request_.mode == mode::Conduction && Less(values_.temp1, values_.temp2)) {
             std::swap(values_.temp1, values_.temp2);
             std::swap(checked_.temperatures[0], checked_.temperatures[1]);
             checked_.exchange =
@@ -290,22 +290,22 @@ double ComputeResult(int mode, const CheckedCalculation& checked, const FieldVal
     const Scales& first = checked.temperatures[0];
     const Scales& second = checked.temperatures[1];
     switch (mode) {
-        case kExpansionMode:
+        case mode::Expansion:
             return Mul(
                 Mul(Sub(second.celsius, first.celsius), Mul(values.constant, values.quantity)),
                 kThousand);
-        case kTransferMode: {
+        case mode::Transfer: {
             const double heat =
                 Mul(Sub(second.celsius, first.celsius), Mul(values.constant, values.quantity));
             return heatUnit == "J" ? Div(heat, kThousand) : heat;
         }
-        case kPhaseMode:
+        case mode::Phases:
             return Mul(values.quantity, values.constant);
-        case kConductionMode:
+        case mode::Conduction:
             return Div(
                 Mul(Sub(first.celsius, second.celsius), Mul(values.constant, values.quantity)),
                 Mul(values.quantity2, kCentimetre));
-        case kRadiationMode:
+        case mode::Radiation:
             return Mul(Sub(FourthPower(second.kelvin), FourthPower(first.kelvin)),
                        Mul(Mul(kStefanBoltzmann, values.quantity), values.constant));
         default:
@@ -314,10 +314,10 @@ double ComputeResult(int mode, const CheckedCalculation& checked, const FieldVal
 }
 
 std::optional<std::string> ResultUnit(int mode, std::string_view heatUnit) {
-    if (mode == kTransferMode) {
+    if (mode == mode::Transfer) {
         return heatUnit == "J" ? "kJ" : "kcal";
     }
-    if (mode == kPhaseMode) {
+    if (mode == mode::Phases) {
         return std::string(heatUnit);
     }
     return std::nullopt;

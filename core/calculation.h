@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/mode_layout.h"
 #include "core/temperature.h"
 
 // The checks and formulas of the "Calculation" command, without any window.
@@ -20,13 +21,6 @@
 // at the field where it is read, and an arithmetic failure, a comparison with not-a-number
 // among them, throws ArithmeticError (core/checked_math.h) at the step that meets it.
 namespace kalorium {
-
-inline constexpr int kScalesMode = 0;
-inline constexpr int kExpansionMode = 1;
-inline constexpr int kTransferMode = 2;
-inline constexpr int kPhaseMode = 3;
-inline constexpr int kConductionMode = 4;
-inline constexpr int kRadiationMode = 5;
 
 // The edit fields the command reads, to tell the window where the focus goes.
 enum class CalcField { Temperature, Temperature2, Quantity, Quantity2, Constant, Constant2 };
@@ -46,7 +40,7 @@ struct FieldValues {
 // What the command reads from the window. A field the layout hides is nullopt and takes no part;
 // a shown field with the empty text is empty. Texts are UTF-8.
 struct CalcRequest {
-    int mode = kScalesMode;
+    int mode = mode::Scales;
     std::string temperature;  // always shown
     std::optional<std::string> temperature2;
     std::optional<std::string> quantity;

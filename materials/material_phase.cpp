@@ -1,11 +1,10 @@
 #include "materials/material_phase.h"
 
 #include "core/checked_math.h"
+#include "materials/material_selection.h"
 
 namespace kalorium {
 namespace {
-
-constexpr std::string_view kCustomItem = "--custom--";
 
 // Only A to Z are lowered; a name's other letters (accents, umlauts) stay as they are.
 std::string LowerAsciiLetters(std::string_view text) {

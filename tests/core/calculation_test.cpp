@@ -11,7 +11,7 @@ namespace {
 // Requests as the window builds them: the fields each mode's layout shows, nothing else.
 CalcRequest Temperatures(std::string t1, std::optional<std::string> t2 = "") {
     CalcRequest r;
-    r.mode = kScalesMode;
+    r.mode = mode::Scales;
     r.temperature = std::move(t1);
     r.temperature2 = std::move(t2);
     return r;
@@ -20,7 +20,7 @@ CalcRequest Temperatures(std::string t1, std::optional<std::string> t2 = "") {
 CalcRequest Expansion(std::string t1, std::string t2, std::string length, std::string alpha,
                       std::string kind = "linear") {
     CalcRequest r = Temperatures(std::move(t1), std::move(t2));
-    r.mode = kExpansionMode;
+    r.mode = mode::Expansion;
     r.quantity = std::move(length);
     r.constant = std::move(alpha);
     r.expansion = std::move(kind);
@@ -30,7 +30,7 @@ CalcRequest Expansion(std::string t1, std::string t2, std::string length, std::s
 CalcRequest Transfer(std::string t1, std::string t2, std::string mass, std::string heat,
                      std::string unit = "J") {
     CalcRequest r = Temperatures(std::move(t1), std::move(t2));
-    r.mode = kTransferMode;
+    r.mode = mode::Transfer;
     r.quantity = std::move(mass);
     r.constant = std::move(heat);
     r.heatUnit = std::move(unit);
@@ -40,7 +40,7 @@ CalcRequest Transfer(std::string t1, std::string t2, std::string mass, std::stri
 CalcRequest Phase(std::string t, std::string mass, std::string latent, std::string point,
                   std::string unit = "kJ", bool melting = true) {
     CalcRequest r = Temperatures(std::move(t), std::nullopt);
-    r.mode = kPhaseMode;
+    r.mode = mode::Phases;
     r.quantity = std::move(mass);
     r.constant = std::move(latent);
     r.constant2 = std::move(point);
@@ -52,7 +52,7 @@ CalcRequest Phase(std::string t, std::string mass, std::string latent, std::stri
 CalcRequest Conduction(std::string hot, std::string cold, std::string area, std::string thickness,
                        std::string k) {
     CalcRequest r = Temperatures(std::move(hot), std::move(cold));
-    r.mode = kConductionMode;
+    r.mode = mode::Conduction;
     r.quantity = std::move(area);
     r.quantity2 = std::move(thickness);
     r.constant = std::move(k);
@@ -62,7 +62,7 @@ CalcRequest Conduction(std::string hot, std::string cold, std::string area, std:
 CalcRequest Radiation(std::string object, std::string environment, std::string area,
                       std::string emissivity) {
     CalcRequest r = Temperatures(std::move(object), std::move(environment));
-    r.mode = kRadiationMode;
+    r.mode = mode::Radiation;
     r.quantity = std::move(area);
     r.constant = std::move(emissivity);
     return r;
@@ -405,11 +405,11 @@ TEST(ComputeResult, ReportsArithmeticFailures) {
 }
 
 TEST(ResultUnit, DependsOnTheHeatUnitInHeatModesOnly) {
-    EXPECT_EQ(ResultUnit(kTransferMode, "J"), "kJ");
-    EXPECT_EQ(ResultUnit(kTransferMode, "kcal"), "kcal");
-    EXPECT_EQ(ResultUnit(kPhaseMode, "kJ"), "kJ");
-    EXPECT_EQ(ResultUnit(kPhaseMode, "kcal"), "kcal");
-    EXPECT_EQ(ResultUnit(kConductionMode, "J"), std::nullopt);
+    EXPECT_EQ(ResultUnit(mode::Transfer, "J"), "kJ");
+    EXPECT_EQ(ResultUnit(mode::Transfer, "kcal"), "kcal");
+    EXPECT_EQ(ResultUnit(mode::Phases, "kJ"), "kJ");
+    EXPECT_EQ(ResultUnit(mode::Phases, "kcal"), "kcal");
+    EXPECT_EQ(ResultUnit(mode::Conduction, "J"), std::nullopt);
 }
 
 }  // namespace
