@@ -28,9 +28,15 @@ QFont MemoFont() {
 
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent) {
     setupUi(this);
+    SetUpWindow();
+    connect(btClose, &QPushButton::clicked, this, kalorium::Guarded(this, &TfHelp::btCloseClick));
+    FormCreate();
+}
+
+void TfHelp::SetUpWindow() {
     // The form gives the size of the client area; the place on the screen is the frame's.
     move(kLeft, kTop);
-    // The title bar offers closing only, as the window keeps its designed size and place.
+    // A side window next to the main one: its title bar offers closing only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closing the main window must end the program even while help is open.
@@ -40,10 +46,6 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent) {
     setFont(windowFont);
     Memo1->setFont(MemoFont());
     Memo1->setPlainText(QString::fromUtf8(kalorium::StoredHelpText()));
-
-    connect(btClose, &QPushButton::clicked, this, kalorium::Guarded(this, &TfHelp::btCloseClick));
-
-    FormCreate();
 }
 
 void TfHelp::FormCreate() {

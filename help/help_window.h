@@ -15,7 +15,12 @@ public:
 
     // Shows the memo's text with its subscripts and superscripts: "(T24 - T14)" -> "(T₂⁴ - T₁⁴)".
     void FormCreate();
+    // Hides the window, as the title bar's close button does; it is never destroyed.
     void btCloseClick();
+
+private:
+    // Settings the form cannot hold: place, title-bar buttons, fonts, the stored text.
+    void SetUpWindow();
 };
 
 extern TfHelp* fHelp;
