@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "materials/material_table.h"
+
+namespace kalorium {
+namespace {
+
+TMaterials ShippedTable() {
+    std::ifstream file(KALORIUM_SHIPPED_MATERIALS, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return ParseMaterials(bytes);
+}
+
+const TMaterial* Find(const TMaterials& table, std::string_view name) {
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [&](const TMaterial& m) { return m.Name == name; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+TEST(ShippedMaterials, HoldsTheTextbookRows) {
+    const TMaterials table = ShippedTable();
+    EXPECT_EQ(table.size(), 46u);
+
+    const TMaterial* water = Find(table, "Water");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->StateCode, 'L');
+    EXPECT_EQ(water->Alpha, 0);
+    EXPECT_EQ(water->Beta, 210 * 1.0E-6);
+    EXPECT_EQ(water->SpecHeatJ, 4186);
+    EXPECT_EQ(water->SpecHeatKcal, 1);
+    EXPECT_EQ(water->MeltingPoint, 0);
+    EXPECT_EQ(water->BoilingPoint, 100);
+    EXPECT_EQ(water->FusionKJ, 334);
+    EXPECT_EQ(water->FusionKcal, 79.8);
+    EXPECT_EQ(water->VaporKJ, 2256);
+    EXPECT_EQ(water->VaporKcal, 539);
+    EXPECT_EQ(water->Conductivity, 0.6);
+
+    const TMaterial* copper = Find(table, "Copper");
+    ASSERT_NE(copper, nullptr);
+    EXPECT_EQ(copper->StateCode, 'S');
+    EXPECT_EQ(copper->Alpha, 17 * 1.0E-6);
+    EXPECT_EQ(copper->SpecHeatKcal, 0.0924);
+    EXPECT_EQ(copper->BoilingPoint, 2595);
+    EXPECT_EQ(copper->Conductivity, 390);
+
+    const TMaterial* helium = Find(table, "Helium");
+    ASSERT_NE(helium, nullptr);
+    EXPECT_EQ(helium->StateCode, 'G');
+    EXPECT_EQ(helium->MeltingPoint, -272.2);
+    EXPECT_EQ(helium->BoilingPoint, -268.9);
+
+    const TMaterial* air = Find(table, "Air");
+    ASSERT_NE(air, nullptr);
+    EXPECT_EQ(air->SpecHeatJ, 721) << "gases carry the constant-volume specific heat";
+
+    const TMaterial* pyrex = Find(table, "Glass (Pyrex®)");
+    ASSERT_NE(pyrex, nullptr);
+    EXPECT_EQ(pyrex->StateCode, 'S');
+    EXPECT_EQ(pyrex->Alpha, 3 * 1.0E-6);
+
+    const TMaterial* foam = Find(table, "Polystyrene foam");
+    ASSERT_NE(foam, nullptr);
+    EXPECT_EQ(foam->Conductivity, 0.010);
+
+    for (const TMaterial& m : table) {
+        SCOPED_TRACE(m.Name);
+        EXPECT_TRUE(m.StateCode == 'S' || m.StateCode == 'L' || m.StateCode == 'G');
+    }
+}
+
+struct BoundCase {
+    const char* name;
+    double TMaterial::*field;
+    bool solidsOnly;
+    double lowest;
+    double highest;
+};
+
+// The plausibility limits of the calculation come from the same tables, so the shipped values
+// must reach each bound and stay inside it; a typo in the file would make a material unusable.
+TEST(ShippedMaterials, ReachesEveryPlausibilityBoundAndExceedsNone) {
+    const BoundCase cases[] = {
+        {"linear expansion", &TMaterial::Alpha, true, 4e-7, 2.9e-5},
+        {"volume expansion", &TMaterial::Beta, false, 1e-6, 0.0034},
+        {"specific heat J", &TMaterial::SpecHeatJ, false, 128, 4186},
+        {"specific heat kcal", &TMaterial::SpecHeatKcal, false, 0.0305, 1},
+        {"fusion kJ", &TMaterial::FusionKJ, false, 5.23, 380},
+        {"fusion kcal", &TMaterial::FusionKcal, false, 1.25, 90},
+        {"vaporization kJ", &TMaterial::VaporKJ, false, 20.9, 11400},
+        {"vaporization kcal", &TMaterial::VaporKcal, false, 4.99, 2720},
+        {"conductivity", &TMaterial::Conductivity, false, 0.01, 2000},
+    };
+    const TMaterials table = ShippedTable();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double lowest = INFINITY;
+        double highest = 0;
+        for (const TMaterial& m : table) {
+            const double value = m.*c.field;
+            if (value == 0 || (c.solidsOnly && m.StateCode != 'S')) {
+                continue;
+            }
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+        }
+        EXPECT_EQ(lowest, c.lowest);
+        EXPECT_EQ(highest, c.highest);
+    }
+}
+
+}  // namespace
+}  // namespace kalorium
