@@ -39,6 +39,7 @@ class ColumnStarts {
 public:
     explicit ColumnStarts(std::string_view line) : line_(line) {
         std::size_t at = 0;
+        starts_[0] = 0;
         for (std::size_t column = 1; column < starts_.size(); ++column) {
             starts_[column] = at;
             if (at < line.size()) {
@@ -54,7 +55,7 @@ public:
 
 private:
     std::string_view line_;
-    std::array<std::size_t, kLastReadColumn + 2> starts_{};
+    std::array<std::size_t, kLastReadColumn + 2> starts_;
 };
 
 // Characters a name loses at either end: blanks and control characters, and the invisible or
@@ -124,6 +125,16 @@ TMaterial ParseMaterialLine(std::string_view line, long long lineNumber) {
     return material;
 }
 
+// Where the line that starts at begin ends. A plain loop: find_first_of("\r\n") calls memchr
+// once per byte and dominates the reading time of big files.
+std::size_t LineEnd(std::string_view bytes, std::size_t begin) {
+    std::size_t end = begin;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') {
+        ++end;
+    }
+    return end;
+}
+
 // The line end after a line: CR, LF, or CR LF taken as one.
 std::size_t LineEndLength(std::string_view bytes, std::size_t end) {
     if (end == bytes.size()) {
@@ -150,7 +161,7 @@ TMaterials ParseMaterials(std::string_view fileBytes) {
     long long lineNumber = 0;
     std::size_t begin = 0;
     while (begin < bytes.size()) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n", begin), bytes.size());
+        const std::size_t end = LineEnd(bytes, begin);
         const std::string_view line = bytes.substr(begin, end - begin);
         ++lineNumber;
         begin = end + LineEndLength(bytes, end);
