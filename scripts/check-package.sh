@@ -81,12 +81,17 @@ wait_for_main_window() {
 # Runs inside xvfb-run: starts the program as the desktop menu would, by the Exec line of its
 # desktop entry found through PATH, on the X11 platform.
 x11_smoke_test() {
-    local root=$1 workdir=$2 exec_line window name
-    exec_line=$(desktop_key "$root/usr/share/applications/$app_id.desktop" Exec)
+    local root=$1 workdir=$2 desktop_file exec_line wm_class window name
+    desktop_file=$root/usr/share/applications/$app_id.desktop
+    exec_line=$(desktop_key "$desktop_file" Exec)
+    wm_class=$(desktop_key "$desktop_file" StartupWMClass)
     # shellcheck disable=SC2086  # the Exec line is a command with its arguments
     start_in "$workdir" env -u QT_QPA_PLATFORM PATH="$root/usr/bin:$PATH" $exec_line
     wait_for_main_window
     [ "$(wc -l <<<"$main_windows")" -eq 1 ] || fail "more than one visible window \"$window_title\""
+    # The desktop ties the window to its menu entry and icon by this class.
+    xdotool search --onlyvisible --classname "^$wm_class\$" 2>/dev/null | grep -qx "$main_windows" ||
+        fail "the main window's WM_CLASS is not StartupWMClass=$wm_class"
     # A message box (a file error, say) would stand beside the main window as a window of its own.
     sleep 1
     for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
