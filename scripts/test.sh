@@ -8,3 +8,6 @@ scripts/install-deps.sh test
 cmake --preset default
 cmake --build --preset default
 ctest --preset default -j "$(nproc)"
+
+# Each libFuzzer target for a minute: no crash, sanitizer report or hang.
+scripts/fuzz.sh 60
