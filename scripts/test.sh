@@ -11,3 +11,9 @@ ctest --preset default -j "$(nproc)"
 
 # Each libFuzzer target for a minute: no crash, sanitizer report or hang.
 scripts/fuzz.sh 60
+
+# The same tests once more with AddressSanitizer and UBSan (LeakSanitizer included): a bad
+# read, undefined behaviour or a leak fails the test that caused it.
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize -j "$(nproc)"
