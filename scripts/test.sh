@@ -17,3 +17,4 @@ scripts/fuzz.sh 60
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"
+scripts/check-package.sh build
