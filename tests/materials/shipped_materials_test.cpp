@@ -11,10 +11,13 @@
 namespace kalorium {
 namespace {
 
-TMaterials ShippedTable() {
+std::string ShippedBytes() {
     std::ifstream file(KALORIUM_SHIPPED_MATERIALS, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    return ParseMaterials(bytes);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TMaterials ShippedTable() {
+    return ParseMaterials(ShippedBytes());
 }
 
 const TMaterial* Find(const TMaterials& table, std::string_view name) {
@@ -73,6 +76,16 @@ TEST(ShippedMaterials, HoldsTheTextbookRows) {
         SCOPED_TRACE(m.Name);
         EXPECT_TRUE(m.StateCode == 'S' || m.StateCode == 'L' || m.StateCode == 'G');
     }
+}
+
+// Some editors save UTF-8 with a byte-order mark, which makes the first line a material line.
+// The short first comment keeps such a copy readable: it adds one material without values.
+TEST(ShippedMaterials, StaysReadableWhenSavedWithAByteOrderMark) {
+    const TMaterials table = ParseMaterials("\xEF\xBB\xBF" + ShippedBytes());
+    ASSERT_EQ(table.size(), ShippedTable().size() + 1);
+    EXPECT_EQ(table[0].Name, "# Kalorium materials");
+    EXPECT_EQ(table[0].SpecHeatJ, 0);
+    EXPECT_EQ(table[1].Name, "Air");
 }
 
 struct BoundCase {
