@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "materials/material_table.h"
@@ -18,10 +19,11 @@ using testing::MaterialLine;
 class ReadMaterialsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ =
-            fs::temp_directory_path() /
-            ("kalorium-read-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A random part keeps two runs at the same time (default and sanitizer builds) out of
+        // each other's folders.
+        root_ = fs::temp_directory_path() /
+                ("kalorium-read-" + std::to_string(std::random_device{}()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         working_ = root_ / "working";
         fallback_ = root_ / "installed";
         fs::remove_all(root_);
