@@ -53,6 +53,7 @@ expect_empty_folder() {
     [ -z "$(ls -A "$1")" ] || fail "the program left files in its working folder $1: $(ls -A "$1")"
 }
 
+# Width x height from the PNG header, whose IHDR chunk gives both as 4-byte big-endian numbers.
 png_size() {
     local bytes
     read -r -a bytes <<<"$(od -An -tu1 -j16 -N8 "$1")"
