@@ -1,0 +1,541 @@
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace kalorium {
+
+char DecimalSeparator = '.';
+char ThousandsSeparator = ',';
+
+namespace {
+
+// The next code point at the front of a UTF-8 text and its length in bytes; nothing for
+// bytes that are not UTF-8 (overlong forms and surrogates included).
+std::optional<std::pair<char32_t, size_t>> NextCodePoint(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        return std::pair<char32_t, size_t>{lead, 1};
+    }
+    size_t length = 0;
+    char32_t codePoint = 0;
+    char32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, codePoint = lead & 0x1F, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, codePoint = lead & 0x0F, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() < length) {
+        return std::nullopt;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint < smallest || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return std::pair{codePoint, length};
+}
+
+bool IsSpaceCharacter(char32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0x2002 || c == 0x2003 || c == 0x2009 || c == 0x202F;
+}
+
+struct LocaleCharacter {
+    char32_t from;
+    char to;
+};
+
+// Characters outside ASCII that a locale uses as a separator, with the ASCII stand-in the
+// program reads and writes.
+constexpr LocaleCharacter kLocaleCharacters[] = {
+    {0x00A0, ' '},  {0x2002, ' '},  {0x2003, ' '},  {0x2009, ' '}, {0x202F, ' '}, {0x00B7, '.'},
+    {0x02D9, '\''}, {0x066C, '\''}, {0x2396, '\''}, {0x066B, ','}, {0x2014, '-'},
+};
+
+char MapLocaleCharacter(char32_t c, char fallback) {
+    if (c <= 0x7F) {
+        return static_cast<char>(c);
+    }
+    for (const auto& entry : kLocaleCharacters) {
+        if (entry.from == c) {
+            return entry.to;
+        }
+    }
+    return fallback;
+}
+
+constexpr int kMaxDigits = 17;
+constexpr std::uint64_t kSeventeenDigitsEnd = 100'000'000'000'000'000;  // 10^17
+
+// A finite magnitude written as 0.D x 10^point: D holds at most 17 significant digits,
+// the first of them not 0; zero has no digits.
+struct Digits {
+    char digit[kMaxDigits] = {};
+    int length = 0;
+    int point = 0;
+};
+
+// Whether the exact decimal expansion of a finite, non-zero magnitude has at most 17
+// significant digits. With the magnitude m * 2^e (m odd), that expansion is m * 5^-e
+// shifted for e < 0, and m * 2^e without its trailing decimal zeros for e >= 0.
+bool HasShortExpansion(double magnitude) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int e = -1074;
+    if (biased != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = biased - 1075;
+    }
+    const int zeroBits = std::countr_zero(m);
+    m >>= zeroBits;
+    e += zeroBits;
+    if (e < 0) {
+        for (int i = 0; i < -e; ++i) {
+            m *= 5;
+            if (m >= kSeventeenDigitsEnd) {
+                return false;
+            }
+        }
+        return true;
+    }
+    int tens = 0;
+    while (tens < e && m % 5 == 0) {
+        m /= 5;
+        ++tens;
+    }
+    const int shift = e - tens;
+    return shift < 57 && m <= (kSeventeenDigitsEnd - 1) >> shift;
+}
+
+// Whether rounding the exact expansion to 17 digits carried out of the 17th digit, i.e.
+// whether that exact digit was a 9. Only needed for the rare value whose rounded digits
+// end in 0 without being exact, so the cost of all 767 possible digits is acceptable.
+bool RoundingCarried(double magnitude) {
+    char text[800];
+    std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 766);
+    return text[kMaxDigits] == '9';  // text is "d.ddd...", so digit 17 sits at index 17
+}
+
+Digits DigitsOf(double value) {
+    Digits d;
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        return d;
+    }
+    // "d.dddddddddddddddde+x": 17 digits rounded half to even, exact when they can be.
+    char text[32];
+    const char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 16).ptr;
+    d.digit[0] = text[0];
+    std::copy(text + 2, text + 2 + kMaxDigits - 1, d.digit + 1);
+    const char* exponent = text + kMaxDigits + 2;  // just after the 'e'
+    const bool exponentNegative = *exponent == '-';
+    int x = 0;
+    std::from_chars(exponent + 1, end, x);
+    d.point = (exponentNegative ? -x : x) + 1;
+    d.length = kMaxDigits;
+    // Zeros at the end belong to D only when the exact expansion is longer and was rounded
+    // down. The cheap test for a short expansion goes first and spares the common exact
+    // values (25, 0.5, 4186) the slow one.
+    if (d.digit[kMaxDigits - 1] == '0' &&
+        (HasShortExpansion(magnitude) || RoundingCarried(magnitude))) {
+        while (d.digit[d.length - 1] == '0') {
+            --d.length;
+        }
+    }
+    return d;
+}
+
+// A value whose digits, after the cutting point, read 4 9...9 followed by an 8 or 9 and
+// one last digit is taken to be a half that the double could not hold exactly (1.005 is
+// stored as 1.00499999999999989...), so it rounds up like the half it stands for.
+bool LiesAHairBelowHalf(const Digits& d, int k) {
+    const int L = d.length;
+    if (k > L - 4 || (d.digit[L - 2] != '8' && d.digit[L - 2] != '9')) {
+        return false;
+    }
+    return std::all_of(d.digit + k + 1, d.digit + L - 2, [](char c) { return c == '9'; });
+}
+
+// Keeps k digits (0 <= k < length), rounding half away from zero.
+void Cut(Digits& d, int k) {
+    const char next = d.digit[k];
+    const bool up = next >= '5' || (next == '4' && LiesAHairBelowHalf(d, k));
+    int last = k - 1;
+    if (up) {
+        while (last >= 0 && d.digit[last] == '9') {
+            --last;
+        }
+        if (last < 0) {
+            d.digit[0] = '1';
+            d.length = 1;
+            ++d.point;
+            return;
+        }
+        ++d.digit[last];
+    }
+    d.length = last + 1;
+}
+
+std::optional<std::string> SpecialText(double value) {
+    if (std::isnan(value)) {
+        return "Nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Inf" : "+Inf";
+    }
+    return std::nullopt;
+}
+
+char DigitAt(const Digits& d, int index) {
+    return index < d.length ? d.digit[index] : '0';
+}
+
+void AppendInt(std::string& out, int value) {
+    char text[16];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// A value that shows only as zeros must not look negative.
+std::string WithoutMinusOnZero(std::string text) {
+    const auto showsZero = [](char c) {
+        return c == '0' || c == '+' || c == 'E' || c == DecimalSeparator || c == ThousandsSeparator;
+    };
+    if (!text.empty() && text[0] == '-' && std::all_of(text.begin() + 1, text.end(), showsZero)) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+constexpr size_t kLongestFixedText = 255;
+
+// The fixed text of a value too large for kLongestFixedText characters: d.dE+eee.
+std::string LongFixedText(bool negative, Digits d) {
+    if (d.length > 2) {
+        Cut(d, 2);
+    }
+    std::string out = negative ? "-" : "";
+    out += DigitAt(d, 0);
+    out += DecimalSeparator;
+    out += DigitAt(d, 1);
+    out += "E+";
+    // The exponent is at least 236 here, so it always has the three digits the form wants.
+    AppendInt(out, d.point - 1);
+    return out;
+}
+
+constexpr size_t kLongestNumberText = 255;
+constexpr int kKeptDigits = 19;
+// Far beyond any exponent that can still give a finite non-zero double, and small enough
+// that the arithmetic on it cannot overflow.
+constexpr int kExponentCap = 1'000'000;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
+    return text.size() == lowerWord.size() &&
+           std::equal(text.begin(), text.end(), lowerWord.begin(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+           });
+}
+
+// The significant digits of a mantissa: the first 19 are kept, the later ones only decide
+// how the 19th is rounded.
+class Significand {
+public:
+    void Add(char digit) {
+        if (kept_ == 0 && digit == '0') {
+            return;
+        }
+        if (kept_ < kKeptDigits) {
+            value_ = value_ * 10 + static_cast<std::uint64_t>(digit - '0');
+            ++kept_;
+            return;
+        }
+        if (dropped_ == 0) {
+            firstDropped_ = digit;
+        } else if (digit != '0') {
+            nonZeroAfterFirstDropped_ = true;
+        }
+        ++dropped_;
+    }
+
+    // The double nearest to the digits times 10^exponent, with the sign applied.
+    double Value(int exponent, bool negative) const {
+        double magnitude = 0;
+        if (kept_ > 0) {
+            std::uint64_t digits = value_;
+            const bool up = firstDropped_ > '5' || (firstDropped_ == '5' &&
+                                                    (nonZeroAfterFirstDropped_ || digits % 2 == 1));
+            if (up) {
+                ++digits;  // at most 10^19, which still fits
+            }
+            const int scale = exponent + dropped_;
+            // Twenty digits at most, then the exponent.
+            char text[32];
+            char* end = std::to_chars(text, text + 20, digits).ptr;
+            *end++ = 'e';
+            end = std::to_chars(end, text + sizeof text, scale).ptr;
+            if (std::from_chars(text, end, magnitude).ec == std::errc::result_out_of_range) {
+                magnitude = scale >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+            }
+        }
+        return negative ? -magnitude : magnitude;
+    }
+
+private:
+    std::uint64_t value_ = 0;
+    int kept_ = 0;
+    int dropped_ = 0;
+    char firstDropped_ = '0';
+    bool nonZeroAfterFirstDropped_ = false;
+};
+
+// A trimmed text with "." as its point: [sign] (inf | nan | mantissa [exponent]).
+std::optional<double> ReadNumber(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (EqualsIgnoringCase(text, "inf")) {
+        const double infinity = std::numeric_limits<double>::infinity();
+        return negative ? -infinity : infinity;
+    }
+    if (EqualsIgnoringCase(text, "nan")) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    Significand significand;
+    size_t i = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        significand.Add(text[i++]);
+    }
+    int fractionDigits = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            significand.Add(text[i++]);
+            ++fractionDigits;
+        }
+    }
+    int exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i == text.size()) {
+            return std::nullopt;
+        }
+        bool exponentNegative = false;
+        if (text[i] == '+' || text[i] == '-') {
+            exponentNegative = text[i] == '-';
+            ++i;
+        }
+        while (i < text.size() && IsDigit(text[i])) {
+            exponent = std::min(exponent * 10 + (text[i++] - '0'), kExponentCap);
+        }
+        if (exponentNegative) {
+            exponent = -exponent;
+        }
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    return significand.Value(exponent - fractionDigits, negative);
+}
+
+bool IsTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+}  // namespace
+
+char SeparatorFromLocale(std::string_view localeText, char fallback) {
+    char32_t characters[3];
+    size_t count = 0;
+    while (!localeText.empty()) {
+        const auto next = NextCodePoint(localeText);
+        if (!next || count == std::size(characters)) {
+            return fallback;
+        }
+        characters[count++] = next->first;
+        localeText.remove_prefix(next->second);
+    }
+    if (count == 0) {
+        return fallback;
+    }
+    const char32_t* begin = characters;
+    const char32_t* end = characters + count;
+    const char32_t* chosen = std::find_if_not(begin, end, IsSpaceCharacter);
+    return MapLocaleCharacter(chosen == end ? end[-1] : *chosen, fallback);
+}
+
+InvalidNumber::InvalidNumber(std::string_view text)
+    : std::runtime_error("\"" + std::string(text) + "\" is an invalid float"), text(text) {}
+
+double ParseNumber(std::string_view text) {
+    const char decimal = DecimalSeparator;
+    const char thousands = ThousandsSeparator;
+    if (thousands != decimal && text.find(thousands) != std::string_view::npos) {
+        throw InvalidNumber(text);
+    }
+    if (decimal != '.' && text.find('.') != std::string_view::npos) {
+        throw InvalidNumber(text);
+    }
+    // Only the first decimal separator becomes the point; a later one makes the text fail.
+    // The point is no longer a blank, so trimming stops at it whatever the separator is.
+    const size_t point = text.find(decimal);
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && begin != point && IsTrimmed(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && end - 1 != point && IsTrimmed(text[end - 1])) {
+        --end;
+    }
+    if (end - begin > kLongestNumberText) {
+        throw InvalidNumber(text);
+    }
+    char trimmed[kLongestNumberText];
+    std::copy(text.begin() + begin, text.begin() + end, trimmed);
+    if (point != std::string_view::npos && point >= begin && point < end) {
+        trimmed[point - begin] = '.';
+    }
+    const auto value = ReadNumber(std::string_view(trimmed, end - begin));
+    if (!value) {
+        throw InvalidNumber(text);
+    }
+    return *value;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    if (auto special = SpecialText(value)) {
+        return *special;
+    }
+    const int n = std::clamp(decimals, 0, 18);
+    const bool negative = std::signbit(value);
+    const Digits exact = DigitsOf(value);
+    Digits d = exact;
+    const int k = d.point + n;
+    if (k < 0) {
+        d.length = 0;
+    } else if (k < d.length) {
+        Cut(d, k);
+    }
+    const int integerDigits = d.length == 0 || d.point <= 0 ? 1 : d.point;
+    const size_t textLength = (negative ? 1 : 0) + integerDigits + (n > 0 ? 1 + n : 0);
+    if (textLength > kLongestFixedText) {
+        return LongFixedText(negative, exact);
+    }
+    std::string out;
+    out.reserve(textLength);
+    if (negative) {
+        out += '-';
+    }
+    int used = 0;
+    if (d.length == 0 || d.point <= 0) {
+        out += '0';
+    } else {
+        for (; used < d.point; ++used) {
+            out += DigitAt(d, used);
+        }
+    }
+    if (n > 0) {
+        out += DecimalSeparator;
+        const int leadingZeros = d.point < 0 ? std::min(n, -d.point) : 0;
+        out.append(leadingZeros, '0');
+        for (int written = leadingZeros; written < n; ++written) {
+            out += DigitAt(d, used++);
+        }
+    }
+    return WithoutMinusOnZero(std::move(out));
+}
+
+std::string FormatExp2(double value) {
+    if (auto special = SpecialText(value)) {
+        return *special;
+    }
+    Digits d = DigitsOf(value);
+    if (d.length > 2) {
+        Cut(d, 2);
+    }
+    const int exponent = d.length == 0 ? 0 : d.point - 1;
+    std::string out = std::signbit(value) ? "-" : "";
+    out += DigitAt(d, 0);
+    out += DecimalSeparator;
+    out += DigitAt(d, 1);
+    out += exponent < 0 ? "E-" : "E+";
+    AppendInt(out, std::abs(exponent));
+    return WithoutMinusOnZero(std::move(out));
+}
+
+std::string FormatGeneral(double value) {
+    if (auto special = SpecialText(value)) {
+        return *special;
+    }
+    Digits d = DigitsOf(value);
+    if (d.length > 15) {
+        Cut(d, 15);
+    }
+    while (d.length > 0 && d.digit[d.length - 1] == '0') {
+        --d.length;
+    }
+    const int exponent = d.length == 0 ? 0 : d.point - 1;
+    std::string out = std::signbit(value) ? "-" : "";
+    if (exponent >= -5 && exponent <= 14) {
+        int used = 0;
+        if (d.point <= 0) {
+            out += '0';
+        } else {
+            for (; used < d.point; ++used) {
+                out += DigitAt(d, used);
+            }
+        }
+        if (used < d.length) {
+            out += DecimalSeparator;
+            out.append(d.point < 0 ? -d.point : 0, '0');
+            out.append(d.digit + used, d.digit + d.length);
+        }
+    } else {
+        out += d.digit[0];
+        if (d.length > 1) {
+            out += DecimalSeparator;
+            out.append(d.digit + 1, d.digit + d.length);
+        }
+        out += 'E';
+        if (exponent < 0) {
+            out += '-';
+        }
+        AppendInt(out, std::abs(exponent));
+    }
+    return WithoutMinusOnZero(std::move(out));
+}
+
+std::string GridValue(double value) {
+    constexpr size_t kCellWidth = 10;
+    const std::string text = FormatFixed(value, 2);
+    const size_t padding = text.size() < kCellWidth ? kCellWidth - text.size() : 1;
+    return std::string(padding, ' ') + text;
+}
+
+}  // namespace kalorium
