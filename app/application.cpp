@@ -2,10 +2,61 @@
 
 #include <QApplication>
 
+#include "app/kalorium_main.h"
+#include "app/message_box.h"
+#include "app/separators.h"
+#include "help/help_window.h"
+
 namespace kalorium {
+namespace {
+
+void ReportCorruptFile(const CorruptMaterialsFile& error) {
+    ShowMessage({
+        .title = QStringLiteral("File error"),
+        .text = QStringLiteral("Invalid or corrupted materials file!"),
+        .informativeText = QStringLiteral("Line %1, column %2: %3")
+                               .arg(error.line)
+                               .arg(error.column)
+                               .arg(QString::fromStdString(error.field)),
+        .kind = MessageKind::Error,
+        .buttons = QMessageBox::Ok,
+        .defaultButton = QMessageBox::Ok,
+    });
+}
+
+}  // namespace
+
+Windows::Windows() = default;
+Windows::Windows(Windows&&) noexcept = default;
+Windows& Windows::operator=(Windows&&) noexcept = default;
+Windows::~Windows() {
+    help.reset();
+}
+
+std::optional<Windows> CreateWindows() {
+    Windows windows;
+    try {
+        windows.main = std::make_unique<TfKalorium>();
+    } catch (const CorruptMaterialsFile& error) {
+        // The half-built window never ran its destructor.
+        fKalorium = nullptr;
+        ReportCorruptFile(error);
+        return std::nullopt;
+    }
+    windows.help = std::make_unique<TfHelp>();
+    // Closing the main window ends the program, also while the help window is shown.
+    windows.help->setAttribute(Qt::WA_QuitOnClose, false);
+    return windows;
+}
 
 int RunApplication(int argc, char** argv) {
+    LoadSeparators();
     QApplication application(argc, argv);
+    const std::optional<Windows> windows = CreateWindows();
+    if (!windows) {
+        return 0;
+    }
+    windows->main->show();
     return QApplication::exec();
 }
 

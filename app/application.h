@@ -1,6 +1,27 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+class TfKalorium;
+class TfHelp;
+
 namespace kalorium {
+
+struct Windows {
+    Windows();
+    Windows(Windows&&) noexcept;
+    Windows& operator=(Windows&&) noexcept;
+    ~Windows();  // destroys the help window first, as it was created last
+    std::unique_ptr<TfKalorium> main;
+    std::unique_ptr<TfHelp> help;
+};
+
+// Creates fKalorium (whose FormCreate reads materials.txt) and then the hidden fHelp. A corrupt
+// materials file is reported in a "File error" box, with the line, column and field in its
+// informative text, before any window is shown; then there are no windows (nullopt) and the
+// program ends with status 0.
+std::optional<Windows> CreateWindows();
 
 // Runs Kalorium from start to end and returns the exit status.
 int RunApplication(int argc, char** argv);

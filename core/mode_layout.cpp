@@ -71,6 +71,24 @@ KindAndUnit ModeTexts(int calcMode, std::string_view expansion, std::string_view
     }
 }
 
+std::string_view HeatUnitOnEntering(int calcMode, std::string_view heatUnit) {
+    if (calcMode == mode::Transfer && heatUnit == "kJ") {
+        return "J";
+    }
+    if (calcMode == mode::Phases && heatUnit == "J") {
+        return "kJ";
+    }
+    return heatUnit;
+}
+
+std::optional<std::string_view> TempUnitOfScale(int scaleIndex) {
+    constexpr std::array<std::string_view, 3> kUnits = {"°C", "°F", "K"};
+    if (scaleIndex < 0 || scaleIndex >= static_cast<int>(kUnits.size())) {
+        return std::nullopt;
+    }
+    return kUnits[static_cast<std::size_t>(scaleIndex)];
+}
+
 std::string_view HeatResultUnit(std::string_view heatUnit) {
     return heatUnit == "kcal" ? "kcal" : "kJ";
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,16 @@ struct Caption {
 //     laConstant "Specific Heat (J/kg·°C)", laCalcResult "Heat transfer", laUCalcResult "kJ"
 //   CalcLabels(mode::Scales, "", "") -> none
 std::vector<Caption> CalcLabels(int calcMode, std::string_view first, std::string_view second);
+
+// The heat unit after entering a mode: heat transfer works in J, phase changes in kJ, and
+// "kcal" stays in both.
+//   HeatUnitOnEntering(mode::Transfer, "kJ") -> "J", HeatUnitOnEntering(mode::Phases, "J") -> "kJ"
+//   HeatUnitOnEntering(mode::Scales, "kJ") -> "kJ"
+std::string_view HeatUnitOnEntering(int calcMode, std::string_view heatUnit);
+
+// The temperature unit of an item of the scale list: 0 "°C", 1 "°F", 2 "K"; nullopt for any
+// other index (nothing selected), which leaves the unit as it is.
+std::optional<std::string_view> TempUnitOfScale(int scaleIndex);
 
 // The unit of a heat result: "kcal" -> "kcal", "J" and "kJ" -> "kJ" (a result in J is shown
 // in kJ).

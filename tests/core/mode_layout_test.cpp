@@ -138,6 +138,38 @@ TEST(ModeTexts, PassesTheTextsOfTheMode) {
     }
 }
 
+struct HeatUnitCase {
+    const char* name;
+    int calcMode;
+    const char* before;
+    const char* after;
+};
+
+const HeatUnitCase kHeatUnitCases[] = {
+    {"transfer_turns_kilojoules_to_joules", mode::Transfer, "kJ", "J"},
+    {"phases_turn_joules_to_kilojoules", mode::Phases, "J", "kJ"},
+    {"transfer_keeps_kcal", mode::Transfer, "kcal", "kcal"},
+    {"phases_keep_kcal", mode::Phases, "kcal", "kcal"},
+    {"phases_keep_kilojoules", mode::Phases, "kJ", "kJ"},
+    {"conduction_keeps_kilojoules", mode::Conduction, "kJ", "kJ"},
+    {"scales_keep_joules", mode::Scales, "J", "J"},
+};
+
+TEST(HeatUnitOnEntering, SwitchesBetweenJoulesAndKilojoulesOnly) {
+    for (const HeatUnitCase& c : kHeatUnitCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HeatUnitOnEntering(c.calcMode, c.before), c.after);
+    }
+}
+
+TEST(TempUnitOfScale, NamesTheUnitOfEachScaleAndNothingElse) {
+    EXPECT_EQ(TempUnitOfScale(0), "°C");
+    EXPECT_EQ(TempUnitOfScale(1), "°F");
+    EXPECT_EQ(TempUnitOfScale(2), "K");
+    EXPECT_EQ(TempUnitOfScale(-1), std::nullopt);
+    EXPECT_EQ(TempUnitOfScale(3), std::nullopt);
+}
+
 TEST(LayoutOfMode, AnUnknownModeFallsBackToTheScalesLayout) {
     for (const int calcMode : {-1, kModeCount, 1000}) {
         SCOPED_TRACE(calcMode);

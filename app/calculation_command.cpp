@@ -1,0 +1,3 @@
+#include "app/kalorium_main.h"
+
+void TfKalorium::btCalcClick() {}

@@ -1,0 +1,81 @@
+#include "app/control_state.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace kalorium {
+namespace {
+
+constexpr const char* kHintShownProperty = "kaloriumHintShown";
+
+class HintSwitch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* control = qobject_cast<const QWidget*>(watched);
+            return control != nullptr && !IsHintShown(control);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void SetFieldColour(QLineEdit* field, const QColor& background) {
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    field->setPalette(palette);
+}
+
+void SetDefaultColour(QLineEdit* field) {
+    // A palette that sets nothing lets the field inherit the theme's colours again.
+    field->setPalette(QPalette());
+}
+
+void SetTabStop(QWidget* control, bool tabStop) {
+    control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void SetReadOnlyState(QLineEdit* field) {
+    field->setReadOnly(true);
+    SetTabStop(field, false);
+    SetFieldColour(field, kCream);
+}
+
+void SetEditableState(QLineEdit* field) {
+    field->setReadOnly(false);
+    SetTabStop(field, true);
+    SetDefaultColour(field);
+}
+
+void SetCaption(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+        label->resize(label->sizeHint().width(), label->height());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    }
+}
+
+void InstallHintSwitch(QWidget* control) {
+    control->installEventFilter(new HintSwitch(control));
+}
+
+void SetHintShown(QWidget* control, bool shown) {
+    control->setProperty(kHintShownProperty, shown);
+}
+
+bool IsHintShown(const QWidget* control) {
+    return control->property(kHintShownProperty).toBool();
+}
+
+}  // namespace kalorium

@@ -1,0 +1,489 @@
+#include "app/kalorium_main.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLayout>
+
+#include "app/control_state.h"
+#include "app/design_scale.h"
+#include "app/handler_guard.h"
+#include "app/message_box.h"
+#include "app/separators.h"
+#include "core/mode_layout.h"
+#include "help/about.h"
+#include "help/help_window.h"
+
+using namespace kalorium;
+
+TfKalorium* fKalorium = nullptr;
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string S(const QString& text) {
+    return text.toStdString();
+}
+
+// The folder of the installed copy of materials.txt, used when the working folder has none.
+std::filesystem::path InstalledMaterialsFolder() {
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kalorium");
+    return std::filesystem::path(QDir::cleanPath(folder).toStdString());
+}
+
+QString FolderList(const std::vector<std::filesystem::path>& folders) {
+    QStringList lines;
+    for (const std::filesystem::path& folder : folders) {
+        lines << QString::fromStdString(folder.string());
+    }
+    return lines.join(u'\n');
+}
+
+}  // namespace
+
+TfKalorium::TfKalorium(QWidget* parent) : QMainWindow(parent) {
+    // The free routines reach the controls through fKalorium, also while FormCreate runs.
+    fKalorium = this;
+    setupUi(this);
+    ApplyDesignScale();
+    ApplyFieldColours();
+    WireHandlers();
+    FormCreate();
+}
+
+TfKalorium::~TfKalorium() {
+    if (fKalorium == this) {
+        fKalorium = nullptr;
+    }
+}
+
+void TfKalorium::ApplyDesignScale() {
+    // The style sets the fonts when it polishes the window: measure what will be drawn.
+    ensurePolished();
+    // The widest caption of its place in the design sets how much a wide desktop font is
+    // narrowed (app/design_scale.h maps design pixels to the screen).
+    setFont(DesignFont(font(), 17, QStringLiteral("Coefficient of linear expansion"), 230));
+    StaticText1->setFont(
+        DesignFont(StaticText1->font(), 20, StaticText1->text(), StaticText1->width()));
+    // Labels size themselves to their captions; the heading keeps its centred place.
+    for (QLabel* label : centralWidget()->findChildren<QLabel*>()) {
+        if (label != StaticText1) {
+            SetCaption(label, label->text());
+        }
+    }
+
+    // Any monospaced font may stand in where Consolas is missing. A cell holds ten characters
+    // in a column of 100 pixels, less the cell's margins.
+    QFont gridFont(QStringLiteral("Consolas"));
+    gridFont.setStyleHint(QFont::Monospace);
+    gridFont = DesignFont(gridFont, 17, QStringLiteral("-000000.00"), 92);
+    sgScale->setFont(gridFont);
+    sgScale->horizontalHeader()->setFont(gridFont);
+    // The title row and the two rows share the grid's 85 pixels less its frame.
+    const int rowHeight = (sgScale->height() - 2 * sgScale->frameWidth()) / 3;
+    sgScale->horizontalHeader()->setFixedHeight(rowHeight);
+    sgScale->verticalHeader()->setMinimumSectionSize(rowHeight);
+    sgScale->verticalHeader()->setDefaultSectionSize(rowHeight);
+    sgScale->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sgScale->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    // Nothing is anchored: the client area keeps its design size and the window cannot be
+    // resized, which also leaves the title bar without a maximise button.
+    centralWidget()->setFixedSize(1077, 340);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    move(52, 50);
+}
+
+void TfKalorium::ApplyFieldColours() {
+    SetFieldColour(edCalcResult, Qt::yellow);
+    for (QLineEdit* field : {edTemperature, edTemperature2}) {
+        InstallHintSwitch(field);
+    }
+}
+
+void TfKalorium::WireHandlers() {
+    const auto onMenu = [this](QAction* item, void (TfKalorium::*handler)()) {
+        connect(item, &QAction::triggered, this, Guarded(this, handler));
+    };
+    onMenu(mCalcScales, &TfKalorium::mCalcScalesClick);
+    onMenu(mCalcExpansion, &TfKalorium::mCalcExpansionClick);
+    onMenu(mCalcTransfer, &TfKalorium::mCalcTransferClick);
+    onMenu(mCalcPhases, &TfKalorium::mCalcPhasesClick);
+    onMenu(mCalcConduction, &TfKalorium::mCalcConductionClick);
+    onMenu(mCalcRadiation, &TfKalorium::mCalcRadiationClick);
+    onMenu(mCalcExit, &TfKalorium::mCalcExitClick);
+    onMenu(mHelpHelp, &TfKalorium::mHelpHelpClick);
+    onMenu(mHelpAbout, &TfKalorium::mHelpAboutClick);
+
+    // A checkable QAction flips its own mark before it is triggered; the two settings handlers
+    // flip it themselves, so the toolkit's flip is taken back first.
+    const auto onSetting = [this](QAction* item, void (TfKalorium::*handler)()) {
+        connect(item, &QAction::triggered, this, Guarded([this, item, handler] {
+                    item->setChecked(!item->isChecked());
+                    (this->*handler)();
+                }));
+    };
+    onSetting(mSettingsKcal, &TfKalorium::mSettingsKcalClick);
+    onSetting(mSettingsNoConstCheck, &TfKalorium::mSettingsNoConstCheckClick);
+
+    connect(btCalc, &QPushButton::clicked, this, Guarded(this, &TfKalorium::btCalcClick));
+
+    // Only the checked radio button is a tab stop.
+    const auto updateTabStops = [this] {
+        SetTabStop(rbSelect1, rbSelect1->isChecked());
+        SetTabStop(rbSelect2, rbSelect2->isChecked());
+    };
+    for (QRadioButton* button : {rbSelect1, rbSelect2}) {
+        connect(button, &QRadioButton::toggled, this, Guarded(updateTabStops));
+    }
+    connect(rbSelect1, &QRadioButton::toggled, this, Guarded(this, &TfKalorium::rbSelect1Change));
+    connect(rbSelect2, &QRadioButton::toggled, this, Guarded(this, &TfKalorium::rbSelect2Change));
+
+    // activated comes only from the user's choice, so selecting from the program runs nothing.
+    connect(cobScales, &QComboBox::activated, this, Guarded(this, &TfKalorium::cobScalesChange));
+    connect(cobMaterial, &QComboBox::activated, this,
+            Guarded(this, &TfKalorium::cobMaterialChange));
+    connect(cobObject, &QComboBox::activated, this, Guarded(this, &TfKalorium::cobObjectChange));
+}
+
+void TfKalorium::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        LoadSeparators();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TfKalorium::FormCreate() {
+    aMaterials.clear();
+    try {
+        ReadMaterials(aMaterials, InstalledMaterialsFolder());
+    } catch (const MaterialsFileUnreadable& error) {
+        // The program still works without materials: every list then offers "--custom--".
+        aMaterials.clear();
+        ShowMessage({
+            .title = QStringLiteral("File error"),
+            .text = QStringLiteral("The materials file \"%1\" cannot be read.")
+                        .arg(Q(kMaterialsFileName)),
+            .informativeText = QStringLiteral("Looked for in:\n%1\n\nOnly \"--custom--\" "
+                                              "materials can be used.")
+                                   .arg(FolderList(error.folders)),
+            .kind = MessageKind::Warning,
+            .buttons = QMessageBox::Ok,
+            .defaultButton = QMessageBox::Ok,
+        });
+    }
+    sExpansion = QStringLiteral("linear");
+    sTempUnit = QStringLiteral("°C");
+    sHeatUnit = QStringLiteral("J");
+    sPhaseChange = QStringLiteral("fusion");
+    bStart = true;
+    mCalcScalesClick();
+}
+
+std::pair<QString, QString> TfKalorium::ModeTexts() const {
+    const std::string expansion = S(sExpansion);
+    const std::string phaseChange = S(sPhaseChange);
+    const std::string heatUnit = S(sHeatUnit);
+    const KindAndUnit texts = kalorium::ModeTexts(iCalc, expansion, phaseChange, heatUnit);
+    return {Q(texts.first), Q(texts.second)};
+}
+
+void TfKalorium::FocusTemperature() {
+    edTemperature->setFocus();
+}
+
+void TfKalorium::ShowConstantsOfChoice() {
+    const auto [kind, unit] = ModeTexts();
+    ShowConstants(iCalc, kind, unit, cobMaterial->itemText(iMaterial), aMaterials);
+}
+
+void TfKalorium::EnterMaterialMode(int calcMode) {
+    iCalc = calcMode;
+    sHeatUnit = Q(HeatUnitOnEntering(calcMode, S(sHeatUnit)));
+    ShowCalcFields(calcMode);
+    const auto [first, second] = ModeTexts();
+    SetCalcLabels(calcMode, first, second);
+    FillMaterials(calcMode, aMaterials, CommandFilter(calcMode, S(sExpansion)), iMaterial);
+    ShowConstantsOfChoice();
+    FocusTemperature();
+}
+
+void TfKalorium::mCalcScalesClick() {
+    iCalc = mode::Scales;
+    ShowCalcFields(iCalc);
+    // The start-up runs this command before the window is shown and leaves the focus alone.
+    if (bStart) {
+        bStart = false;
+    } else {
+        FocusTemperature();
+    }
+}
+
+void TfKalorium::mCalcExpansionClick() {
+    EnterMaterialMode(mode::Expansion);
+}
+
+void TfKalorium::mCalcTransferClick() {
+    EnterMaterialMode(mode::Transfer);
+}
+
+void TfKalorium::mCalcPhasesClick() {
+    EnterMaterialMode(mode::Phases);
+}
+
+void TfKalorium::mCalcConductionClick() {
+    EnterMaterialMode(mode::Conduction);
+}
+
+void TfKalorium::mCalcRadiationClick() {
+    iCalc = mode::Radiation;
+    ShowCalcFields(iCalc);
+    SetCalcLabels(iCalc, {}, {});
+    // Selecting from the program runs no cobObjectChange: the emissivity field opens empty
+    // whichever object was chosen before.
+    cobObject->setCurrentIndex(cobObject->count() - 1);
+    SetEditableState(edConstant);
+    edConstant->clear();
+    FocusTemperature();
+}
+
+void TfKalorium::mCalcExitClick() {
+    close();
+}
+
+void TfKalorium::mSettingsKcalClick() {
+    const KcalSwitch next = KcalClick(mSettingsKcal->isChecked(), iCalc, S(sPhaseChange));
+    mSettingsKcal->setChecked(next.checked);
+    sHeatUnit = Q(next.heatUnit);
+    for (const Caption& caption : next.captions) {
+        SetCaption(CaptionControl(caption.target), Q(caption.text));
+    }
+    if (next.showConstants) {
+        const auto [kind, unit] = ModeTexts();
+        ShowConstants(iCalc, kind, unit, cobMaterial->currentText(), aMaterials);
+    }
+}
+
+void TfKalorium::mSettingsNoConstCheckClick() {
+    mSettingsNoConstCheck->setChecked(!mSettingsNoConstCheck->isChecked());
+}
+
+void TfKalorium::mHelpHelpClick() {
+    if (fHelp == nullptr) {
+        return;
+    }
+    fHelp->setVisible(!fHelp->isVisible());
+}
+
+void TfKalorium::mHelpAboutClick() {
+    ShowMessage({
+        .title = AboutTitle(),
+        .text = AboutText(),
+        .informativeText = {},
+        .kind = MessageKind::Information,
+        .buttons = QMessageBox::Ok,
+        .defaultButton = QMessageBox::Ok,
+    });
+}
+
+void TfKalorium::rbSelect1Change() {
+    if (!rbSelect1->isChecked()) {
+        return;
+    }
+    sExpansion = QStringLiteral("linear");
+    sPhaseChange = QStringLiteral("fusion");
+    if (iCalc != mode::Expansion && iCalc != mode::Phases) {
+        return;
+    }
+    FillMaterials(iCalc, aMaterials, CommandFilter(iCalc, S(sExpansion)), iMaterial);
+    const auto [first, second] = ModeTexts();
+    SetCalcLabels(iCalc, first, second);
+    ShowConstantsOfChoice();
+}
+
+void TfKalorium::rbSelect2Change() {
+    if (!rbSelect2->isChecked()) {
+        return;
+    }
+    sExpansion = QStringLiteral("volume");
+    sPhaseChange = QStringLiteral("vaporization");
+    FillMaterials(iCalc, aMaterials, MaterialFilter::All, iMaterial);
+    if (iCalc != mode::Expansion && iCalc != mode::Phases) {
+        return;
+    }
+    const auto [first, second] = ModeTexts();
+    SetCalcLabels(iCalc, first, second);
+    ShowConstantsOfChoice();
+}
+
+void TfKalorium::cobScalesChange() {
+    if (const auto unit = TempUnitOfScale(cobScales->currentIndex())) {
+        sTempUnit = Q(*unit);
+    }
+}
+
+void TfKalorium::cobMaterialChange() {
+    iMaterial = cobMaterial->currentIndex();
+    const bool custom = iMaterial == cobMaterial->count() - 1;
+    for (QLineEdit* field : {edConstant, edConstant2}) {
+        if (custom) {
+            SetEditableState(field);
+            field->clear();
+        } else {
+            SetReadOnlyState(field);
+        }
+    }
+    ShowConstantsOfChoice();
+}
+
+void TfKalorium::cobObjectChange() {
+    if (const auto emissivity = ObjectEmissivityText(S(cobObject->currentText()))) {
+        SetReadOnlyState(edConstant);
+        edConstant->setText(Q(*emissivity));
+    } else {
+        SetEditableState(edConstant);
+        edConstant->clear();
+    }
+}
+
+QWidget* TfKalorium::CaptionControl(CaptionTarget target) const {
+    switch (target) {
+        case CaptionTarget::rbSelect1:
+            return rbSelect1;
+        case CaptionTarget::rbSelect2:
+            return rbSelect2;
+        case CaptionTarget::laQuantity:
+            return laQuantity;
+        case CaptionTarget::laUQuantity:
+            return laUQuantity;
+        case CaptionTarget::laConstant:
+            return laConstant;
+        case CaptionTarget::laConstant2:
+            return laConstant2;
+        case CaptionTarget::laCalcResult:
+            return laCalcResult;
+        case CaptionTarget::laUCalcResult:
+            break;
+    }
+    return laUCalcResult;
+}
+
+std::vector<QWidget*> TfKalorium::GroupControls(ControlGroup group) const {
+    switch (group) {
+        case ControlGroup::SecondTemperature:
+            return {laTemperature2, edTemperature2};
+        case ControlGroup::Choice:
+            return {rbSelect1, rbSelect2};
+        case ControlGroup::Material:
+            return {laMaterial, cobMaterial};
+        case ControlGroup::Object:
+            return {laObject, cobObject};
+        case ControlGroup::Quantity:
+            return {laQuantity, edQuantity, laUQuantity};
+        case ControlGroup::Thickness:
+            return {laQuantity2, edQuantity2, laUQuantity2};
+        case ControlGroup::Constant:
+            return {laConstant, edConstant};
+        case ControlGroup::SecondConstant:
+            return {laConstant2, edConstant2, laUConstant2, laPhase};
+        case ControlGroup::Result:
+            break;
+    }
+    return {laCalcResult, edCalcResult, laUCalcResult};
+}
+
+void ShowCalcFields(int calcMode) {
+    TfKalorium& w = *fKalorium;
+    for (int row = 0; row < w.sgScale->rowCount(); ++row) {
+        for (int column = 0; column < w.sgScale->columnCount(); ++column) {
+            w.sgScale->item(row, column)->setText({});
+        }
+    }
+    SetCaption(w.laCalculation, Q(asCalculations[static_cast<std::size_t>(calcMode)]) + u'.');
+
+    const ModeLayout& layout = LayoutOfMode(calcMode);
+    SetCaption(w.laTemperature, Q(layout.temperatureCaption));
+    for (std::size_t group = 0; group < kControlGroupCount; ++group) {
+        const auto controlGroup = static_cast<ControlGroup>(group);
+        for (QWidget* control : w.GroupControls(controlGroup)) {
+            control->setVisible(IsShown(layout, controlGroup));
+        }
+    }
+    if (IsShown(layout, ControlGroup::SecondConstant)) {
+        // The calculation writes the phase.
+        w.laPhase->clear();
+    }
+    const std::pair<QLineEdit*, std::string_view> hints[] = {
+        {w.edTemperature, layout.temperatureHint},
+        {w.edTemperature2, layout.temperature2Hint},
+    };
+    for (const auto& [field, hint] : hints) {
+        SetHintShown(field, layout.hintsOn);
+        if (!hint.empty()) {
+            field->setToolTip(Q(hint));
+        }
+    }
+    w.laCalcResult->move(layout.resultLabelLeft, w.laCalcResult->y());
+
+    for (QLineEdit* field : {w.edTemperature, w.edTemperature2, w.edQuantity, w.edQuantity2}) {
+        field->clear();
+    }
+    // A constant field that shows a listed material keeps its text until SetCalcLabels.
+    for (QLineEdit* field : {w.edConstant, w.edConstant2}) {
+        if (!field->isReadOnly()) {
+            field->clear();
+        }
+    }
+    w.edCalcResult->clear();
+}
+
+void SetCalcLabels(int calcMode, const QString& first, const QString& second) {
+    TfKalorium& w = *fKalorium;
+    for (QLineEdit* field : {w.edConstant, w.edConstant2}) {
+        SetEditableState(field);
+        field->clear();
+    }
+    for (const Caption& caption : CalcLabels(calcMode, S(first), S(second))) {
+        SetCaption(w.CaptionControl(caption.target), Q(caption.text));
+    }
+}
+
+void FillMaterials(int calcMode, const TMaterials& materials, MaterialFilter filter,
+                   int& materialIndex) {
+    QComboBox* list = fKalorium->cobMaterial;
+    const std::string remembered = RememberedChoice(list->count(), S(list->currentText()));
+    const MaterialList next = ListMaterials(calcMode, materials, filter, remembered);
+    list->clear();
+    for (const std::string& item : next.items) {
+        list->addItem(Q(item));
+    }
+    materialIndex = next.selected;
+    list->setCurrentIndex(materialIndex);
+}
+
+void ShowConstants(int calcMode, const QString& kind, const QString& unit,
+                   const QString& materialName, const TMaterials& materials) {
+    TfKalorium& w = *fKalorium;
+    const ConstantTexts texts = ConstantsOf(calcMode, S(kind), S(unit), S(materialName), materials);
+    const std::pair<QLineEdit*, const std::optional<std::string>&> fields[] = {
+        {w.edConstant, texts.constant},
+        {w.edConstant2, texts.constant2},
+    };
+    for (const auto& [field, text] : fields) {
+        if (texts.readOnly) {
+            SetReadOnlyState(field);
+        } else {
+            SetEditableState(field);
+        }
+        if (text) {
+            field->setText(Q(*text));
+        }
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "core/mode_layout.h"
+#include "materials/material_selection.h"
+#include "materials/material_table.h"
+#include "ui_kalorium_main.h"
+
+// The main window of Kalorium.
+//
+// Who decides what: core/mode_layout says which controls each calculation mode shows and
+// what its captions read; materials/material_selection says which materials a mode lists,
+// which one stays chosen and which constants are shown in which format; core/number_text reads
+// and writes numbers; core/calculation checks the inputs and computes the results. This window
+// only reads its controls, calls those functions and writes their answers back. Every handler
+// is connected in WireHandlers through Guarded (app/handler_guard.h), so an exception ends
+// the handler and reaches the general error report instead of crossing Qt's event loop.
+//
+// One calculation: a menu command (mCalcTransferClick) sets iCalc, and ShowCalcFields,
+// SetCalcLabels, FillMaterials and ShowConstants arrange the fields of the mode. The user
+// types, presses "Calculation", and btCalcClick reads the shown fields, lets core/calculation
+// check them (a failure goes to a "Data error" box with the focus in its field), fills the
+// scales table and writes the result with its unit into edCalcResult.
+//
+// sgScale's title row is its horizontal header: row r of the scales table (1 or 2) is table
+// row r - 1.
+class TfKalorium : public QMainWindow, private Ui::TfKalorium {
+    Q_OBJECT
+
+    friend void ShowCalcFields(int calcMode);
+    friend void SetCalcLabels(int calcMode, const QString& first, const QString& second);
+    friend void FillMaterials(int calcMode, const kalorium::TMaterials& materials,
+                              kalorium::MaterialFilter filter, int& materialIndex);
+    friend void ShowConstants(int calcMode, const QString& kind, const QString& unit,
+                              const QString& materialName, const kalorium::TMaterials& materials);
+
+public:
+    explicit TfKalorium(QWidget* parent = nullptr);
+    ~TfKalorium() override;
+
+    // The handlers, named after the control and the event; none takes an argument.
+    void FormCreate();
+    void mCalcScalesClick();
+    void mCalcExpansionClick();
+    void mCalcTransferClick();
+    void mCalcPhasesClick();
+    void mCalcConductionClick();
+    void mCalcRadiationClick();
+    void mCalcExitClick();
+    void mSettingsKcalClick();
+    void mSettingsNoConstCheckClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+    void btCalcClick();
+    void rbSelect1Change();
+    void rbSelect2Change();
+    void cobScalesChange();
+    void cobMaterialChange();
+    void cobObjectChange();
+
+    int iCalc = 0;
+    int iMaterial = 0;
+    double rTemp1 = 0;
+    double rTemp2 = 0;
+    double rQuantity = 0;
+    double rQuantity2 = 0;
+    double rConstant = 0;
+    double rConstant2 = 0;
+    double rResult = 0;
+    QString sExpansion;
+    QString sPhaseChange;
+    QString sTempUnit;
+    QString sHeatUnit;
+    bool bStart = false;
+    kalorium::TMaterials aMaterials;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyDesignScale();
+    void ApplyFieldColours();
+    void WireHandlers();
+
+    // The texts the current mode passes to SetCalcLabels and ShowConstants.
+    std::pair<QString, QString> ModeTexts() const;
+    QWidget* CaptionControl(kalorium::CaptionTarget target) const;
+    std::vector<QWidget*> GroupControls(kalorium::ControlGroup group) const;
+    // The command of a mode that works with a material: steps 3 to 7 after iCalc is set.
+    void EnterMaterialMode(int calcMode);
+    void FocusTemperature();
+    void ShowConstantsOfChoice();
+};
+
+extern TfKalorium* fKalorium;
+
+// Shows the controls of a mode and empties its fields and the scales table.
+void ShowCalcFields(int calcMode);
+// Writes the captions of a mode (first and second as kalorium::ModeTexts gives them) and
+// opens both constant fields, empty.
+void SetCalcLabels(int calcMode, const QString& first, const QString& second);
+// Rebuilds cobMaterial for the mode, selects the remembered choice and writes its index.
+void FillMaterials(int calcMode, const kalorium::TMaterials& materials,
+                   kalorium::MaterialFilter filter, int& materialIndex);
+// Shows the named material's constants read-only, or opens both fields for the custom entry.
+void ShowConstants(int calcMode, const QString& kind, const QString& unit,
+                   const QString& materialName, const kalorium::TMaterials& materials);
