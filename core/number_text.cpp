@@ -125,12 +125,22 @@ bool HasShortExpansion(double magnitude) {
 }
 
 // Whether rounding the exact expansion to 17 digits carried out of the 17th digit, i.e.
-// whether that exact digit was a 9. Only needed for the rare value whose rounded digits
-// end in 0 without being exact, so the cost of all 767 possible digits is acceptable.
+// whether that exact digit was a 9 (the other case being a true 0 there). A rounding to 41
+// digits shows the exact digit 17, unless a run of nines from it carried as well or zeros
+// follow it, both of which leave only zeros from digit 17 on; then all 767 digits that a
+// double can have decide.
 bool RoundingCarried(double magnitude) {
-    char text[800];
-    std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 766);
-    return text[kMaxDigits] == '9';  // text is "d.ddd...", so digit 17 sits at index 17
+    char text[800];  // "d.ddd...e-308"; digit 17 sits at index 17
+    for (const int precision : {40, 766}) {
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                      precision);
+        char* digitsEnd = text + precision + 2;
+        if (precision == 766 ||
+            !std::all_of(text + kMaxDigits, digitsEnd, [](char c) { return c == '0'; })) {
+            break;
+        }
+    }
+    return text[kMaxDigits] == '9';
 }
 
 Digits DigitsOf(double value) {
@@ -208,37 +218,64 @@ char DigitAt(const Digits& d, int index) {
     return index < d.length ? d.digit[index] : '0';
 }
 
-void AppendInt(std::string& out, int value) {
-    char text[16];
-    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-// A value that shows only as zeros must not look negative.
-std::string WithoutMinusOnZero(std::string text) {
-    const auto showsZero = [](char c) {
-        return c == '0' || c == '+' || c == 'E' || c == DecimalSeparator || c == ThousandsSeparator;
-    };
-    if (!text.empty() && text[0] == '-' && std::all_of(text.begin() + 1, text.end(), showsZero)) {
-        text.erase(0, 1);
-    }
-    return text;
-}
-
 constexpr size_t kLongestFixedText = 255;
 
-// The fixed text of a value too large for kLongestFixedText characters: d.dE+eee.
-std::string LongFixedText(bool negative, Digits d) {
+// Collects a format's characters in place; every format's text fits, since a fixed text
+// longer than kLongestFixedText is written in exponent form instead.
+class TextBuffer {
+public:
+    void Add(char c) { text_[size_++] = c; }
+    void Add(size_t count, char c) {
+        std::fill_n(text_ + size_, count, c);
+        size_ += count;
+    }
+    void Add(const char* begin, const char* end) {
+        std::copy(begin, end, text_ + size_);
+        size_ += static_cast<size_t>(end - begin);
+    }
+    void AddInt(int value) {
+        size_ =
+            static_cast<size_t>(std::to_chars(text_ + size_, std::end(text_), value).ptr - text_);
+    }
+
+    // A value that shows only as zeros must not look negative.
+    std::string Text() const {
+        const auto showsZero = [](char c) {
+            return c == '0' || c == '+' || c == 'E' || c == DecimalSeparator ||
+                   c == ThousandsSeparator;
+        };
+        if (size_ > 0 && text_[0] == '-' && std::all_of(text_ + 1, text_ + size_, showsZero)) {
+            return std::string(text_ + 1, size_ - 1);
+        }
+        return std::string(text_, size_);
+    }
+
+private:
+    char text_[kLongestFixedText + 1];
+    size_t size_ = 0;
+};
+
+void AddSign(TextBuffer& out, double value) {
+    if (std::signbit(value)) {
+        out.Add('-');
+    }
+}
+
+// d.dE+eee, the fixed text of a value too large for kLongestFixedText characters.
+std::string LongFixedText(double value, Digits d) {
     if (d.length > 2) {
         Cut(d, 2);
     }
-    std::string out = negative ? "-" : "";
-    out += DigitAt(d, 0);
-    out += DecimalSeparator;
-    out += DigitAt(d, 1);
-    out += "E+";
+    TextBuffer out;
+    AddSign(out, value);
+    out.Add(DigitAt(d, 0));
+    out.Add(DecimalSeparator);
+    out.Add(DigitAt(d, 1));
+    out.Add('E');
+    out.Add('+');
     // The exponent is at least 236 here, so it always has the three digits the form wants.
-    AppendInt(out, d.point - 1);
-    return out;
+    out.AddInt(d.point - 1);
+    return out.Text();
 }
 
 constexpr size_t kLongestNumberText = 255;
@@ -256,6 +293,32 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
            std::equal(text.begin(), text.end(), lowerWord.begin(), [](char a, char b) {
                return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
            });
+}
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The double nearest to digits * 10^scale, an exact half going to the even double;
+// infinity beyond the range and zero below it.
+double NearestDouble(std::uint64_t digits, int scale) {
+    // With both factors exact, the one correctly rounded operation gives the nearest double,
+    // which spares the common short inputs the round trip through a text.
+    if (digits <= std::uint64_t{1} << 53 && scale >= -22 && scale <= 22) {
+        const double exact = static_cast<double>(digits);
+        return scale < 0 ? exact / kExactPowersOfTen[-scale] : exact * kExactPowersOfTen[scale];
+    }
+    // Twenty digits at most, then the exponent.
+    char text[32];
+    char* end = std::to_chars(text, text + 20, digits).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, scale).ptr;
+    double value = 0;
+    if (std::from_chars(text, end, value).ec == std::errc::result_out_of_range) {
+        value = scale >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
 }
 
 // The significant digits of a mantissa: the first 19 are kept, the later ones only decide
@@ -289,15 +352,7 @@ public:
             if (up) {
                 ++digits;  // at most 10^19, which still fits
             }
-            const int scale = exponent + dropped_;
-            // Twenty digits at most, then the exponent.
-            char text[32];
-            char* end = std::to_chars(text, text + 20, digits).ptr;
-            *end++ = 'e';
-            end = std::to_chars(end, text + sizeof text, scale).ptr;
-            if (std::from_chars(text, end, magnitude).ec == std::errc::result_out_of_range) {
-                magnitude = scale >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-            }
+            magnitude = NearestDouble(digits, exponent + dropped_);
         }
         return negative ? -magnitude : magnitude;
     }
@@ -433,7 +488,6 @@ std::string FormatFixed(double value, int decimals) {
         return *special;
     }
     const int n = std::clamp(decimals, 0, 18);
-    const bool negative = std::signbit(value);
     const Digits exact = DigitsOf(value);
     Digits d = exact;
     const int k = d.point + n;
@@ -443,32 +497,29 @@ std::string FormatFixed(double value, int decimals) {
         Cut(d, k);
     }
     const int integerDigits = d.length == 0 || d.point <= 0 ? 1 : d.point;
-    const size_t textLength = (negative ? 1 : 0) + integerDigits + (n > 0 ? 1 + n : 0);
+    const size_t textLength = (std::signbit(value) ? 1 : 0) + integerDigits + (n > 0 ? 1 + n : 0);
     if (textLength > kLongestFixedText) {
-        return LongFixedText(negative, exact);
+        return LongFixedText(value, exact);
     }
-    std::string out;
-    out.reserve(textLength);
-    if (negative) {
-        out += '-';
-    }
+    TextBuffer out;
+    AddSign(out, value);
     int used = 0;
     if (d.length == 0 || d.point <= 0) {
-        out += '0';
+        out.Add('0');
     } else {
         for (; used < d.point; ++used) {
-            out += DigitAt(d, used);
+            out.Add(DigitAt(d, used));
         }
     }
     if (n > 0) {
-        out += DecimalSeparator;
+        out.Add(DecimalSeparator);
         const int leadingZeros = d.point < 0 ? std::min(n, -d.point) : 0;
-        out.append(leadingZeros, '0');
+        out.Add(static_cast<size_t>(leadingZeros), '0');
         for (int written = leadingZeros; written < n; ++written) {
-            out += DigitAt(d, used++);
+            out.Add(DigitAt(d, used++));
         }
     }
-    return WithoutMinusOnZero(std::move(out));
+    return out.Text();
 }
 
 std::string FormatExp2(double value) {
@@ -480,13 +531,15 @@ std::string FormatExp2(double value) {
         Cut(d, 2);
     }
     const int exponent = d.length == 0 ? 0 : d.point - 1;
-    std::string out = std::signbit(value) ? "-" : "";
-    out += DigitAt(d, 0);
-    out += DecimalSeparator;
-    out += DigitAt(d, 1);
-    out += exponent < 0 ? "E-" : "E+";
-    AppendInt(out, std::abs(exponent));
-    return WithoutMinusOnZero(std::move(out));
+    TextBuffer out;
+    AddSign(out, value);
+    out.Add(DigitAt(d, 0));
+    out.Add(DecimalSeparator);
+    out.Add(DigitAt(d, 1));
+    out.Add('E');
+    out.Add(exponent < 0 ? '-' : '+');
+    out.AddInt(std::abs(exponent));
+    return out.Text();
 }
 
 std::string FormatGeneral(double value) {
@@ -501,34 +554,35 @@ std::string FormatGeneral(double value) {
         --d.length;
     }
     const int exponent = d.length == 0 ? 0 : d.point - 1;
-    std::string out = std::signbit(value) ? "-" : "";
+    TextBuffer out;
+    AddSign(out, value);
     if (exponent >= -5 && exponent <= 14) {
         int used = 0;
         if (d.point <= 0) {
-            out += '0';
+            out.Add('0');
         } else {
             for (; used < d.point; ++used) {
-                out += DigitAt(d, used);
+                out.Add(DigitAt(d, used));
             }
         }
         if (used < d.length) {
-            out += DecimalSeparator;
-            out.append(d.point < 0 ? -d.point : 0, '0');
-            out.append(d.digit + used, d.digit + d.length);
+            out.Add(DecimalSeparator);
+            out.Add(static_cast<size_t>(d.point < 0 ? -d.point : 0), '0');
+            out.Add(d.digit + used, d.digit + d.length);
         }
     } else {
-        out += d.digit[0];
+        out.Add(d.digit[0]);
         if (d.length > 1) {
-            out += DecimalSeparator;
-            out.append(d.digit + 1, d.digit + d.length);
+            out.Add(DecimalSeparator);
+            out.Add(d.digit + 1, d.digit + d.length);
         }
-        out += 'E';
+        out.Add('E');
         if (exponent < 0) {
-            out += '-';
+            out.Add('-');
         }
-        AppendInt(out, std::abs(exponent));
+        out.AddInt(std::abs(exponent));
     }
-    return WithoutMinusOnZero(std::move(out));
+    return out.Text();
 }
 
 std::string GridValue(double value) {

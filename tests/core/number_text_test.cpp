@@ -494,14 +494,16 @@ TEST_F(NumberText, GeneralTextReadsBackToTheSameText) {
     }
 }
 
-// Texts of up to 19 digits, with the point anywhere and an exponent, read exactly as the
-// C library's correctly rounded strtod reads them, overflow and underflow included.
+// Texts of 1 to 19 digits, with the point anywhere and an exponent near 0 or anywhere in the
+// range, read exactly as the C library's correctly rounded strtod reads them, overflow and
+// underflow included.
 TEST_F(NumberText, ReadsShortDecimalsAsStrtodDoes) {
     std::mt19937_64 generator(7);
-    for (int i = 0; i < 20000; ++i) {
-        const std::string digits = std::to_string(generator() % 10'000'000'000'000'000'000u);
+    for (int i = 0; i < 40000; ++i) {
+        const std::string digits = std::to_string(generator()).substr(0, 1 + generator() % 19);
         const size_t point = generator() % (digits.size() + 1);
-        const int exponent = static_cast<int>(generator() % 700) - 350;
+        const int exponentRange = i % 2 == 0 ? 60 : 700;
+        const int exponent = static_cast<int>(generator() % exponentRange) - exponentRange / 2;
         const std::string text =
             digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
         const double expected = std::strtod(text.c_str(), nullptr);
