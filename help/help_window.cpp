@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include "app/design_scale.h"
 #include "app/handler_guard.h"
 #include "help/help_text.h"
 
@@ -10,8 +11,7 @@ TfHelp* fHelp = nullptr;
 
 namespace {
 
-// Sizes are design pixels at 120 ppi, taken one to one as device-independent pixels; Qt's
-// high-DPI scaling maps them to the screen. Fonts are set by pixel size for the same reason.
+// Design pixels, mapped to the screen as app/design_scale.h says.
 constexpr int kFontPixels = 17;
 constexpr int kLeft = 303;
 constexpr int kTop = 143;
@@ -27,10 +27,17 @@ QFont MemoFont() {
 }  // namespace
 
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent) {
+    fHelp = this;
     setupUi(this);
     SetUpWindow();
     connect(btClose, &QPushButton::clicked, this, kalorium::Guarded(this, &TfHelp::btCloseClick));
     FormCreate();
+}
+
+TfHelp::~TfHelp() {
+    if (fHelp == this) {
+        fHelp = nullptr;
+    }
 }
 
 void TfHelp::SetUpWindow() {
@@ -41,9 +48,7 @@ void TfHelp::SetUpWindow() {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closing the main window must end the program even while help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont windowFont = font();
-    windowFont.setPixelSize(kFontPixels);
-    setFont(windowFont);
+    setFont(kalorium::DesignFont(font(), kFontPixels, btClose->text(), btClose->width()));
     Memo1->setFont(MemoFont());
     Memo1->setPlainText(QString::fromUtf8(kalorium::StoredHelpText()));
 }

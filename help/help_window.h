@@ -11,7 +11,9 @@ class TfHelp : public QWidget, private Ui::TfHelp {
     Q_OBJECT
 
 public:
+    // Stores itself in fHelp before anything else, and clears it again when destroyed.
     explicit TfHelp(QWidget* parent = nullptr);
+    ~TfHelp() override;
 
     // Shows the memo's text with its subscripts and superscripts: "(T24 - T14)" -> "(T₂⁴ - T₁⁴)".
     void FormCreate();

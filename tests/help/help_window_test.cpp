@@ -16,9 +16,6 @@ namespace {
 
 class HelpWindowTest : public testing::Test {
 protected:
-    void SetUp() override { fHelp = window.get(); }
-    void TearDown() override { fHelp = nullptr; }
-
     QPlainTextEdit* memo() const { return window->findChild<QPlainTextEdit*>("Memo1"); }
     QPushButton* closeButton() const { return window->findChild<QPushButton*>("btClose"); }
 
@@ -26,6 +23,7 @@ protected:
 };
 
 TEST_F(HelpWindowTest, IsCreatedHiddenAsDesigned) {
+    EXPECT_EQ(fHelp, window.get());
     EXPECT_EQ(window->objectName(), "fHelp");
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Kalorium");
@@ -107,6 +105,11 @@ TEST_F(HelpWindowTest, ClosingTheMainWindowEndsTheProgramWhileHelpIsOpen) {
     });
     QApplication::exec();
     EXPECT_FALSE(endedByFallback);
+}
+
+TEST(HelpWindowGlobal, IsClearedWhenTheWindowGoes) {
+    std::make_unique<TfHelp>().reset();
+    EXPECT_EQ(fHelp, nullptr);
 }
 
 }  // namespace
