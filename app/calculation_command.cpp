@@ -1,3 +1,133 @@
-#include "app/kalorium_main.h"
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
 
-void TfKalorium::btCalcClick() {}
+#include "app/kalorium_main.h"
+#include "app/message_box.h"
+#include "core/calculation.h"
+#include "core/number_text.h"
+#include "materials/material_phase.h"
+
+using namespace kalorium;
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Which field takes part is decided by whether the layout shows it, not by the mode.
+std::optional<std::string> ShownText(const QLineEdit* field, const QWidget* window) {
+    if (!field->isVisibleTo(window)) {
+        return std::nullopt;
+    }
+    return field->text().toStdString();
+}
+
+// Row r of the scales table is table row r - 1; the title row is the header.
+void EmptyScales(QTableWidget* table) {
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            table->item(row, column)->setText({});
+        }
+    }
+}
+
+void FillScales(QTableWidget* table, const CheckedCalculation& checked) {
+    for (int row = 0; row < checked.temperatureCount; ++row) {
+        const Scales& t = checked.temperatures[static_cast<std::size_t>(row)];
+        table->item(row, 0)->setText(Q(GridValue(t.celsius)));
+        table->item(row, 1)->setText(Q(GridValue(t.fahrenheit)));
+        table->item(row, 2)->setText(Q(GridValue(t.kelvin)));
+    }
+}
+
+void ShowBox(std::string_view text, MessageKind kind) {
+    ShowMessage({
+        .title = Q(kDataErrorTitle),
+        .text = Q(text),
+        .informativeText = {},
+        .kind = kind,
+        .buttons = QMessageBox::Ok,
+        .defaultButton = QMessageBox::Ok,
+    });
+}
+
+}  // namespace
+
+void TfKalorium::btCalcClick() {
+    // In the order of CalcField.
+    const std::array<QLineEdit*, 6> fields{edTemperature, edTemperature2, edQuantity,
+                                           edQuantity2,   edConstant,     edConstant2};
+    EmptyScales(sgScale);
+
+    CalcRequest request;
+    request.mode = iCalc;
+    request.temperature = edTemperature->text().toStdString();
+    request.temperature2 = ShownText(edTemperature2, this);
+    request.quantity = ShownText(edQuantity, this);
+    request.quantity2 = ShownText(edQuantity2, this);
+    request.constant = ShownText(edConstant, this);
+    request.constant2 = ShownText(edConstant2, this);
+    request.expansion = sExpansion.toStdString();
+    request.heatUnit = sHeatUnit.toStdString();
+    request.tempUnit = sTempUnit.toStdString();
+    request.constantsCheckingDisabled = mSettingsNoConstCheck->isChecked();
+    request.select1Checked = rbSelect1->isChecked();
+
+    FieldValues values{rTemp1, rTemp2, rQuantity, rQuantity2, rConstant, rConstant2};
+    // The numbers read so far stay with the window however the command ends, also when a bad
+    // text or an arithmetic failure ends it with an exception.
+    const auto keepValues = qScopeGuard([&] {
+        rTemp1 = values.temp1;
+        rTemp2 = values.temp2;
+        rQuantity = values.quantity;
+        rQuantity2 = values.quantity2;
+        rConstant = values.constant;
+        rConstant2 = values.constant2;
+    });
+    const CalcCheck check = CheckCalculation(request, values);
+    if (const auto* failure = std::get_if<CalcFailure>(&check)) {
+        fields[static_cast<std::size_t>(failure->focus)]->setFocus();
+        ShowBox(DataErrorText(*failure), MessageKind::Error);
+        return;
+    }
+    const auto& checked = std::get<CheckedCalculation>(check);
+    if (checked.exchange) {
+        ShowBox(kHotColdWarning, MessageKind::Warning);
+        edTemperature->setText(Q(checked.exchange->temperatureText));
+        edTemperature2->setText(Q(checked.exchange->temperature2Text));
+    }
+    FillScales(sgScale, checked);
+    if (iCalc == mode::Scales) {
+        return;  // the scales table is the whole answer
+    }
+
+    const std::optional<std::string> unit = ResultUnit(iCalc, request.heatUnit);
+    // A phase change shows its unit before its product is known, heat transfer only with it.
+    if (unit && iCalc == mode::Phases) {
+        laUCalcResult->setText(Q(*unit));
+    }
+    rResult = ComputeResult(iCalc, checked, values, request.heatUnit);
+    if (unit) {
+        laUCalcResult->setText(Q(*unit));
+    }
+    if (iCalc == mode::Phases) {
+        const std::string material = cobMaterial->currentText().toStdString();
+        const PhaseLabel phase = DescribePhase({.material = material,
+                                                .temperatureGiven = checked.temperatureCount > 0,
+                                                .celsius = checked.temperatures[0].celsius,
+                                                .pointGiven = !edConstant2->text().isEmpty(),
+                                                .point = values.constant2,
+                                                .meltingSelected = rbSelect1->isChecked(),
+                                                .vaporizationSelected = rbSelect2->isChecked()},
+                                               aMaterials);
+        laPhase->setText(Q(phase.text));
+        laPhase->setVisible(phase.shown);
+    }
+    edCalcResult->setText(Q(FormatFixed(rResult, 2)));
+}

@@ -66,6 +66,13 @@ struct CalcFailure {
 //   {"*Emissivity must be ...", ...} -> "Emissivity must be ..."
 std::string DataErrorText(const CalcFailure& failure);
 
+// The title of the command's boxes: the data-error report and the warning below.
+inline constexpr std::string_view kDataErrorTitle = "Data error";
+// The warning box shown before hot and cold are exchanged in heat conduction.
+inline constexpr std::string_view kHotColdWarning =
+    "\"Hot\" object temperature must be greater than \"cold\" object temperature. Values will "
+    "be exchanged!";
+
 // One temperature in the three scales.
 struct Scales {
     double celsius = 0;
