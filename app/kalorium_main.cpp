@@ -95,6 +95,7 @@ void TfKalorium::ApplyDesignScale() {
     // resized, which also leaves the title bar without a maximise button.
     centralWidget()->setFixedSize(1077, 340);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

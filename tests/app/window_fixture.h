@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/kalorium_main.h"
+#include "app/message_box.h"
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace kalorium::testing {
+
+// One material line of the data file: the name in columns 1 to 27, the state code in column
+// 29, and each of the eleven numbers right-aligned in its seven columns from column 31 on.
+std::string MaterialLine(const std::string& name, char state,
+                         const std::vector<std::string>& fields);
+
+// Runs each test in a fresh temporary working folder holding the given materials.txt (none
+// when nullopt), records every message box instead of showing it, and creates the windows as
+// the program does.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes materials.txt (or removes it) and creates both windows.
+    void Start(const std::optional<std::string>& materialsFile);
+    static std::string FixtureFile();
+
+    TfKalorium& Window() { return *windows_->main; }
+    template <typename T>
+    T* Find(const char* name) {
+        T* control = Window().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+    // A choice of the user, as the list reports it.
+    void Choose(const char* list, int index);
+    QStringList Items(const char* list);
+    // Shows the window and makes it active, so that it takes the keyboard focus.
+    void Activate();
+
+    std::vector<MessageRequest> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    std::optional<Windows> windows_;
+
+private:
+    std::filesystem::path previousFolder_;
+    std::filesystem::path folder_;
+    MessageBoxFunction previousBox_;
+};
+
+}  // namespace kalorium::testing
