@@ -124,11 +124,10 @@ bool HasShortExpansion(double magnitude) {
     return shift < 57 && m <= (kSeventeenDigitsEnd - 1) >> shift;
 }
 
-// Whether rounding the exact expansion to 17 digits carried out of the 17th digit, i.e.
-// whether that exact digit was a 9 (the other case being a true 0 there). A rounding to 41
-// digits shows the exact digit 17, unless a run of nines from it carried as well or zeros
-// follow it, both of which leave only zeros from digit 17 on; then all 767 digits that a
-// double can have decide.
+// Whether rounding the exact expansion to 17 digits carried, i.e. whether its digit 17 is
+// a 9 rather than a 0. A rounding to 41 digits keeps that digit as it is, except after a
+// long run of nines that carries too; as that run, like a long run of zeros, leaves only
+// zeros from digit 17 on, such a text sends the question to all 767 digits a double has.
 bool RoundingCarried(double magnitude) {
     char text[800];  // "d.ddd...e-308"; digit 17 sits at index 17
     for (const int precision : {40, 766}) {

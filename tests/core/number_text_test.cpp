@@ -86,6 +86,7 @@ TEST(SeparatorFromLocale, ReducesTheLocaleTextToOneCharacter) {
         {"other character", "\u00E9", '.', '.'},
         {"character beyond the BMP", "\U0001F600", ',', ','},
         {"space then dot", " .", ',', '.'},
+        {"no-break space then dot", "\u00A0.", ',', '.'},
         {"narrow space then comma then dot", "\u202F,.", '.', ','},
         {"letter then space", "a\u00A0", '.', 'a'},
         {"only spaces, the last one counts", "\u00A0 \u2009", ',', ' '},
