@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/app_icon.h"
 #include "app/kalorium_main.h"
 #include "app/message_box.h"
 #include "app/separators.h"
@@ -44,14 +45,17 @@ std::optional<Windows> CreateWindows() {
         return std::nullopt;
     }
     windows.help = std::make_unique<TfHelp>();
-    // Closing the main window ends the program, also while the help window is shown.
-    windows.help->setAttribute(Qt::WA_QuitOnClose, false);
+    const QIcon icon = KaloriumIcon();
+    windows.main->setWindowIcon(icon);
+    windows.help->setWindowIcon(icon);
     return windows;
 }
 
 int RunApplication(int argc, char** argv) {
     LoadSeparators();
     QApplication application(argc, argv);
+    // Lets Wayland desktops match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalorium.Kalorium"));
     const std::optional<Windows> windows = CreateWindows();
     if (!windows) {
         return 0;

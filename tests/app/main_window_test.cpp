@@ -530,6 +530,11 @@ TEST_F(MainWindow, TheHelpItemShowsAndHidesTheHelpWindowAndAboutShowsTheBox) {
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
 }
 
+TEST_F(MainWindow, BothWindowsCarryTheProgramIcon) {
+    EXPECT_FALSE(Window().windowIcon().availableSizes().isEmpty());
+    EXPECT_EQ(fHelp->windowIcon().cacheKey(), Window().windowIcon().cacheKey());
+}
+
 TEST_F(MainWindow, ExitEndsTheProgramAlsoWhileTheHelpWindowIsShown) {
     Window().show();
     Trigger("mHelpHelp");
