@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "app/control_state.h"
 #include "app/kalorium_main.h"
 #include "app/message_box.h"
 #include "core/calculation.h"
@@ -110,11 +111,11 @@ void TfKalorium::btCalcClick() {
     const std::optional<std::string> unit = ResultUnit(iCalc, request.heatUnit);
     // A phase change shows its unit before its product is known, heat transfer only with it.
     if (unit && iCalc == mode::Phases) {
-        laUCalcResult->setText(Q(*unit));
+        SetCaption(laUCalcResult, Q(*unit));
     }
     rResult = ComputeResult(iCalc, checked, values, request.heatUnit);
     if (unit) {
-        laUCalcResult->setText(Q(*unit));
+        SetCaption(laUCalcResult, Q(*unit));
     }
     if (iCalc == mode::Phases) {
         const std::string material = cobMaterial->currentText().toStdString();
@@ -126,7 +127,7 @@ void TfKalorium::btCalcClick() {
                                                 .meltingSelected = rbSelect1->isChecked(),
                                                 .vaporizationSelected = rbSelect2->isChecked()},
                                                aMaterials);
-        laPhase->setText(Q(phase.text));
+        SetCaption(laPhase, Q(phase.text));
         laPhase->setVisible(phase.shown);
     }
     edCalcResult->setText(Q(FormatFixed(rResult, 2)));

@@ -125,6 +125,8 @@ TEST_F(CalculationCommand, PhaseChangeTellsThePhaseOrHidesItWithoutTemperature) 
     auto* phase = Find<QLabel>("laPhase");
     EXPECT_TRUE(phase->isVisibleTo(&Window()));
     EXPECT_EQ(phase->text(), QStringLiteral("Phase of water at actual t° = solid (ice)"));
+    // The label grows with its text instead of cutting it off.
+    EXPECT_GE(phase->width(), phase->sizeHint().width());
 
     Type("edTemperature", "");
     Calculate();
