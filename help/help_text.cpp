@@ -59,7 +59,7 @@ Note: T1 is considered to be the hot temperature. If it is entered such that T1 
 Heat radiation.
 ---------------
 
-Computes the net rate of heat radiated by an object to its surroundings (or absorbed from them, if the surroundings are hotter):
+Computes the net rate of heat transfer by radiation between an object and its surroundings: positive when the object takes in heat (the surroundings are hotter), negative when it gives heat off:
  - P = σ·A·e·(T24 - T14)
 where T1 and T2 are the object resp. environment temperatures (in Kelvin), A is the surface area and σ is the Stefan-Boltzmann constant (5.67×10−8 J/s⋅m2⋅K4).
 The emissivity e tells how well the surface radiates: it lies between 0 (a perfect reflector, which radiates nothing) and 1 (a black body, the ideal radiator). Choose an object from the object list, or "--custom--" to type the emissivity yourself.
@@ -77,7 +77,7 @@ The two settings of this menu are switched on and off by choosing them; they hol
 Heat quantities in kcal.
 ------------------------
 
-Heat quantities are calculated and shown in joule (J or kJ) by default. With this option checked they are in kilocalories (kcal), and the specific and latent heats of the material list are shown per kcal, too.
+Heat quantities are calculated and shown in joule (J or kJ) by default. With this option checked they are in kilocalories (kcal), and the specific and latent heats of the material list are shown in kcal/(kg·°C) and kcal/kg, too.
 
 Disable material constants checking.
 ------------------------------------
@@ -110,7 +110,7 @@ Material constants data file.
 
 The file "materials.txt" holds standard constants for a list of materials, one material per line in fixed columns: the name, the state ("S" for a solid), then these values:
 coefficient of linear expansion (in 1/°C; to be multiplied by 10-6), coefficient of volume expansion (in 1/°C; to be multiplied by 10-6), specific heat in J/kg⋅°C), specific heat in kcal/kg⋅°C), melting point (in °C), latent heat of fusion (in kJ/kg), latent heat of fusion (in kcal/kg), boiling point (in °C), latent heat of vaporization (in kJ/kg), latent heat of vaporization (in kcal/kg), thermal conductivity k(in W/m°C)
-A value that is not known is left empty (or written as 0); the material is then left out of the calculations that need it. The user may change the values or add new materials at his own risk: a damaged value ends the program with an error message when it starts.
+A value that is not known is left empty (or written as 0). A calculation leaves a material out of its list when the value it rests on is missing (the volume expansion coefficient, the specific heat in J, the heat of fusion in kJ or the thermal conductivity); any other missing value is shown as 0. The user may change the values or add new materials at his own risk: a damaged value ends the program with an error message when it starts.
 
 Material constants details.
 ---------------------------

@@ -123,9 +123,28 @@ TEST(HelpText, HoldsTheQuotedLinesAsStored) {
     }
 }
 
+TEST(HelpText, NamesTheTemperaturesInTheProseWhereTheyBelong) {
+    const std::string stored(StoredHelpText());
+    const struct {
+        const char* name;
+        std::string_view phrase;
+        std::size_t count;
+    } kPhrases[] = {
+        {"expansion and heat transfer", "if the temperature changes from T1 to T2", 2},
+        {"conduction note, first", "Note: T1 is considered to be the", 1},
+        {"conduction note, second", "such that T1 < T2", 1},
+    };
+    for (const auto& phrase : kPhrases) {
+        SCOPED_TRACE(phrase.name);
+        EXPECT_EQ(CountOf(stored, phrase.phrase), phrase.count);
+    }
+}
+
 TEST(HelpText, Has129LinesWithTheBannerFirst) {
     const auto lines = LinesOf(StoredHelpText());
     ASSERT_EQ(lines.size(), 129u);
+    EXPECT_EQ(lines[0], "********************");
+    EXPECT_EQ(lines[1], "* \"Kalorium\" help. *");
     EXPECT_EQ(lines[0], lines[2]);
     EXPECT_EQ(lines[3], "");
     EXPECT_NE(lines[4].find("\"Kalorium\" is a simple physics application"), lines[4].npos);
