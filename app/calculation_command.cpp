@@ -79,6 +79,9 @@ void TfKalorium::btCalcClick() {
     request.tempUnit = sTempUnit.toStdString();
     request.constantsCheckingDisabled = mSettingsNoConstCheck->isChecked();
     request.select1Checked = rbSelect1->isChecked();
+    request.focusField = [&fields](CalcField field) {
+        fields[static_cast<std::size_t>(field)]->setFocus();
+    };
 
     FieldValues values{rTemp1, rTemp2, rQuantity, rQuantity2, rConstant, rConstant2};
     // The numbers read so far stay with the window however the command ends, also when a bad
@@ -93,7 +96,6 @@ void TfKalorium::btCalcClick() {
     });
     const CalcCheck check = CheckCalculation(request, values);
     if (const auto* failure = std::get_if<CalcFailure>(&check)) {
-        fields[static_cast<std::size_t>(failure->focus)]->setFocus();
         ShowBox(DataErrorText(*failure), MessageKind::Error);
         return;
     }

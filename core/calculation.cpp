@@ -131,6 +131,9 @@ private:
     void Fail(std::string_view error, CalcField focus) {
         if (!failure_) {
             failure_ = CalcFailure{std::string(error), focus};
+            if (request_.focusField) {
+                request_.focusField(focus);
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ struct CalcRequest {
     std::string tempUnit = std::string(kCelsiusUnit);  // "°C", "°F", anything else is kelvin
     bool constantsCheckingDisabled = false;
     bool select1Checked = true;  // linear expansion or melting
+    // Called with the field of the first failure at the moment it is recorded, so that the
+    // focus is where it belongs also when a later field throws in the same command.
+    std::function<void(CalcField)> focusField;
 };
 
 // The first failure of a command.

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/app/window_fixture.h"
 
@@ -163,6 +166,54 @@ TEST_F(CalculationCommand, TextThatIsNotANumberReachesTheErrorReport) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("\"abc\" is an invalid float."));
     EXPECT_TRUE(TableEmpty());
     EXPECT_EQ(FocusName(), QStringLiteral("edQuantity"));
+
+    // A failure recorded before the bad text still takes the focus to its field.
+    Type("edTemperature", "");
+    Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("\"abc\" is an invalid float."));
+    EXPECT_EQ(FocusName(), QStringLiteral("edTemperature"));
+}
+
+TEST_F(CalculationCommand, PutsTheFocusIntoEachFailingField) {
+    struct FocusCase {
+        const char* name;
+        const char* command;
+        std::vector<std::pair<const char*, const char*>> texts;
+        const char* focus;
+    };
+    const FocusCase cases[] = {
+        {"temperature 2", "mCalcTransfer", {{"edTemperature", "20"}}, "edTemperature2"},
+        {"thickness",
+         "mCalcConduction",
+         {{"edTemperature", "20"}, {"edTemperature2", "0"}, {"edQuantity", "1"}},
+         "edQuantity2"},
+        {"emissivity",
+         "mCalcRadiation",
+         {{"edTemperature", "0"},
+          {"edTemperature2", "100"},
+          {"edQuantity", "1"},
+          {"edConstant", "1.5"}},
+         "edConstant"},
+        {"boiling point",
+         "mCalcPhases",
+         {{"edQuantity", "1"}, {"edConstant", "334"}, {"edConstant2", "-300"}},
+         "edConstant2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trigger(c.command);
+        if (std::string_view(c.command) != "mCalcRadiation") {
+            ChooseItem("cobMaterial", QStringLiteral("--custom--"));
+        }
+        for (const auto& [field, text] : c.texts) {
+            Type(field, text);
+        }
+        Find<QPushButton>("btCalc")->setFocus();
+        Calculate();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(FocusName(), QString::fromLatin1(c.focus));
+    }
 }
 
 TEST_F(CalculationCommand, DivisionByZeroLeavesTheTableFilledAndTheResultAsBefore) {

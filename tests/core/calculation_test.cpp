@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "core/checked_math.h"
 #include "core/number_text.h"
 
@@ -182,10 +185,15 @@ TEST(CheckCalculation, ReportsTheFirstFailureWithItsFocus) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FieldValues values;
-        const CalcCheck check = CheckCalculation(c.request, values);
+        std::vector<CalcField> focused;
+        CalcRequest request = c.request;
+        request.focusField = [&focused](CalcField field) { focused.push_back(field); };
+        const CalcCheck check = CheckCalculation(request, values);
         ASSERT_TRUE(std::holds_alternative<CalcFailure>(check));
         EXPECT_EQ(std::get<CalcFailure>(check).error, c.error);
         EXPECT_EQ(std::get<CalcFailure>(check).focus, c.focus);
+        // Only the first failure moves the focus.
+        EXPECT_EQ(focused, std::vector<CalcField>{c.focus});
     }
 }
 
@@ -301,39 +309,62 @@ TEST(CheckCalculation, EndsTheCommandAtTheFirstErrorItMeets) {
         const char* name;
         CalcRequest request;
         Thrown thrown;
+        // The focus the failure recorded before the throw put in place, if any.
+        std::optional<CalcField> focus;
     };
     const ThrowCase cases[] = {
-        {"text that is no number", Transfer("20", "abc", "1", "4186"), Thrown::InvalidNumber},
+        {"text that is no number", Transfer("20", "abc", "1", "4186"), Thrown::InvalidNumber, {}},
         {"second temperature read after a missing first", Transfer("", "abc", "1", "4186"),
-         Thrown::InvalidNumber},
-        {"blanks are no number", Temperatures("   "), Thrown::InvalidNumber},
-        {"nan quantity at its sign test", Transfer("20", "100", "nan", "abc"),
-         Thrown::ArithmeticError},
-        {"nan thickness at its sign test", Conduction("100", "20", "10", "nan", "abc"),
-         Thrown::ArithmeticError},
-        {"nan specific heat at its sign test", Transfer("20", "100", "1", "nan"),
-         Thrown::ArithmeticError},
-        {"nan temperature read before the constants", Transfer("nan", "100", "1", "abc"),
-         Thrown::InvalidNumber},
-        {"nan temperature at absolute zero", Transfer("nan", "100", "1", "4186"),
-         Thrown::ArithmeticError},
+         Thrown::InvalidNumber, CalcField::Temperature},
+        {"blanks are no number", Temperatures("   "), Thrown::InvalidNumber, {}},
+        {"nan quantity at its sign test",
+         Transfer("20", "100", "nan", "abc"),
+         Thrown::ArithmeticError,
+         {}},
+        {"nan thickness at its sign test",
+         Conduction("100", "20", "10", "nan", "abc"),
+         Thrown::ArithmeticError,
+         {}},
+        {"nan specific heat at its sign test",
+         Transfer("20", "100", "1", "nan"),
+         Thrown::ArithmeticError,
+         {}},
+        {"nan temperature read before the constants",
+         Transfer("nan", "100", "1", "abc"),
+         Thrown::InvalidNumber,
+         {}},
+        {"nan temperature at absolute zero",
+         Transfer("nan", "100", "1", "4186"),
+         Thrown::ArithmeticError,
+         {}},
         {"nan temperature 2 after temperature 1 failed", Temperatures("-300", "nan"),
-         Thrown::ArithmeticError},
-        {"nan linear coefficient at the limits", Expansion("20", "100", "1", "nan"),
-         Thrown::ArithmeticError},
-        {"nan emissivity unchecked", Unchecked(Radiation("0", "100", "1", "nan")),
-         Thrown::ArithmeticError},
-        {"nan melting point", Phase("20", "1", "334", "nan"), Thrown::ArithmeticError},
-        {"temperature overflows its conversion", Temperatures("1e308"), Thrown::ArithmeticError},
+         Thrown::ArithmeticError, CalcField::Temperature},
+        {"nan linear coefficient at the limits",
+         Expansion("20", "100", "1", "nan"),
+         Thrown::ArithmeticError,
+         {}},
+        {"nan emissivity unchecked",
+         Unchecked(Radiation("0", "100", "1", "nan")),
+         Thrown::ArithmeticError,
+         {}},
+        {"nan melting point", Phase("20", "1", "334", "nan"), Thrown::ArithmeticError, {}},
+        {"temperature overflows its conversion",
+         Temperatures("1e308"),
+         Thrown::ArithmeticError,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FieldValues values;
+        std::optional<CalcField> focus;
+        CalcRequest request = c.request;
+        request.focusField = [&focus](CalcField field) { focus = field; };
         if (c.thrown == Thrown::InvalidNumber) {
-            EXPECT_THROW(CheckCalculation(c.request, values), InvalidNumber);
+            EXPECT_THROW(CheckCalculation(request, values), InvalidNumber);
         } else {
-            EXPECT_THROW(CheckCalculation(c.request, values), ArithmeticError);
+            EXPECT_THROW(CheckCalculation(request, values), ArithmeticError);
         }
+        EXPECT_EQ(focus, c.focus);
     }
 }
 
