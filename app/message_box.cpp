@@ -1,6 +1,7 @@
 #include "app/message_box.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <utility>
 
 namespace kalorium {
@@ -21,7 +22,12 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 QMessageBox::StandardButton ShowModalBox(const MessageRequest& request) {
     QMessageBox box(IconOf(request.kind), request.title, request.text, request.buttons,
                     QApplication::activeWindow());
+    // Texts hold what the user typed or the data file holds: never let Qt take them for HTML.
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(request.informativeText);
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        informative->setTextFormat(Qt::PlainText);
+    }
     if (request.defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(request.defaultButton);
     }
