@@ -160,12 +160,19 @@ Digits DigitsOf(double value) {
     std::from_chars(exponent + 1, end, x);
     d.point = (exponentNegative ? -x : x) + 1;
     d.length = kMaxDigits;
-    // Zeros at the end belong to D only when the exact expansion is longer and was rounded
-    // down. The cheap test for a short expansion goes first and spares the common exact
-    // values (25, 0.5, 4186) the slow one.
-    if (d.digit[kMaxDigits - 1] == '0' &&
-        (HasShortExpansion(magnitude) || RoundingCarried(magnitude))) {
-        while (d.digit[d.length - 1] == '0') {
+    // Zeros at the end of the fraction are no digits of a short exact expansion, while the
+    // zeros of a whole number's integer part are (4149850 keeps its last 0). Zeros that a
+    // carry made are dropped; those of a longer expansion rounded down stay. The cheap test
+    // for a short expansion goes first and spares the common exact values (25, 0.5, 4186)
+    // the slow one.
+    if (d.digit[kMaxDigits - 1] == '0') {
+        int keep = 0;
+        if (HasShortExpansion(magnitude)) {
+            keep = std::max(d.point, 0);
+        } else if (!RoundingCarried(magnitude)) {
+            keep = kMaxDigits;
+        }
+        while (d.length > keep && d.digit[d.length - 1] == '0') {
             --d.length;
         }
     }
@@ -272,7 +279,8 @@ std::string LongFixedText(double value, Digits d) {
     out.Add(DigitAt(d, 1));
     out.Add('E');
     out.Add('+');
-    // The exponent is at least 236 here, so it always has the three digits the form wants.
+    // A text this long has an exponent of more than 200, so it always has the three digits
+    // the form wants.
     out.AddInt(d.point - 1);
     return out.Text();
 }

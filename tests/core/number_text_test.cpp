@@ -362,6 +362,10 @@ TEST_F(NumberText, WritesTheDigitStringOfTheDouble) {
         {"carried digits are too short to lift", 1.234567890123498, Fixed<12>, "1.234567890123"},
         // 1.23456789000149802...: the 0 is a true 17th digit, so the lift applies.
         {"a true zero in digit 17 lifts", 1.234567890001498, Fixed<12>, "1.234567890002"},
+        // The integer part's zeros are digits: 4149850 has no 8 next to its end to lift.
+        {"a whole number keeps its last zero", 4149850, FormatExp2, "4.1E+6"},
+        {"a whole number keeps its last zeros", 41498500, FormatExp2, "4.1E+7"},
+        {"without the zero the lift applies", 414985, FormatExp2, "4.2E+5"},
         {"smallest subnormal", 4.9406564584124654e-324, FormatExp2, "4.9E-324"},
         {"largest double", 1.7976931348623157e308, FormatGeneral, "1.79769313486232E308"},
     };
