@@ -120,7 +120,7 @@ void TfKalorium::btCalcClick() {
         SetCaption(laUCalcResult, Q(*unit));
     }
     if (iCalc == mode::Phases) {
-        const std::string material = cobMaterial->currentText().toStdString();
+        const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
         const PhaseLabel phase = DescribePhase({.material = material,
                                                 .temperatureGiven = checked.temperatureCount > 0,
                                                 .celsius = checked.temperatures[0].celsius,

@@ -202,7 +202,7 @@ void TfKalorium::FocusTemperature() {
 
 void TfKalorium::ShowConstantsOfChoice() {
     const auto [kind, unit] = ModeTexts();
-    ShowConstants(iCalc, kind, unit, cobMaterial->itemText(iMaterial), aMaterials);
+    ShowConstants(iCalc, kind, unit, MaterialName(cobMaterial, iMaterial), aMaterials);
 }
 
 void TfKalorium::EnterMaterialMode(int calcMode) {
@@ -268,7 +268,8 @@ void TfKalorium::mSettingsKcalClick() {
     }
     if (next.showConstants) {
         const auto [kind, unit] = ModeTexts();
-        ShowConstants(iCalc, kind, unit, cobMaterial->currentText(), aMaterials);
+        ShowConstants(iCalc, kind, unit, MaterialName(cobMaterial, cobMaterial->currentIndex()),
+                      aMaterials);
     }
 }
 
@@ -459,20 +460,21 @@ void SetCalcLabels(int calcMode, const QString& first, const QString& second) {
 void FillMaterials(int calcMode, const TMaterials& materials, MaterialFilter filter,
                    int& materialIndex) {
     QComboBox* list = fKalorium->cobMaterial;
-    const std::string remembered = RememberedChoice(list->count(), S(list->currentText()));
+    const std::string remembered =
+        RememberedChoice(list->count(), MaterialName(list, list->currentIndex()));
     const MaterialList next = ListMaterials(calcMode, materials, filter, remembered);
     list->clear();
     for (const std::string& item : next.items) {
-        list->addItem(Q(item));
+        list->addItem(Q(item), QByteArray::fromStdString(item));
     }
     materialIndex = next.selected;
     list->setCurrentIndex(materialIndex);
 }
 
 void ShowConstants(int calcMode, const QString& kind, const QString& unit,
-                   const QString& materialName, const TMaterials& materials) {
+                   const std::string& materialName, const TMaterials& materials) {
     TfKalorium& w = *fKalorium;
-    const ConstantTexts texts = ConstantsOf(calcMode, S(kind), S(unit), S(materialName), materials);
+    const ConstantTexts texts = ConstantsOf(calcMode, S(kind), S(unit), materialName, materials);
     const std::pair<QLineEdit*, const std::optional<std::string>&> fields[] = {
         {w.edConstant, texts.constant},
         {w.edConstant2, texts.constant2},
@@ -487,4 +489,8 @@ void ShowConstants(int calcMode, const QString& kind, const QString& unit,
             field->setText(Q(*text));
         }
     }
+}
+
+std::string MaterialName(const QComboBox* list, int index) {
+    return list->itemData(index).toByteArray().toStdString();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QComboBox>
 #include <QMainWindow>
 #include <QString>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,7 +38,8 @@ class TfKalorium : public QMainWindow, private Ui::TfKalorium {
     friend void FillMaterials(int calcMode, const kalorium::TMaterials& materials,
                               kalorium::MaterialFilter filter, int& materialIndex);
     friend void ShowConstants(int calcMode, const QString& kind, const QString& unit,
-                              const QString& materialName, const kalorium::TMaterials& materials);
+                              const std::string& materialName,
+                              const kalorium::TMaterials& materials);
 
 public:
     explicit TfKalorium(QWidget* parent = nullptr);
@@ -108,4 +111,8 @@ void FillMaterials(int calcMode, const kalorium::TMaterials& materials,
                    kalorium::MaterialFilter filter, int& materialIndex);
 // Shows the named material's constants read-only, or opens both fields for the custom entry.
 void ShowConstants(int calcMode, const QString& kind, const QString& unit,
-                   const QString& materialName, const kalorium::TMaterials& materials);
+                   const std::string& materialName, const kalorium::TMaterials& materials);
+
+// The name of a material item as the data file has it: a name that is not valid UTF-8 keeps
+// its bytes, which the item's text would have replaced; empty for no item.
+std::string MaterialName(const QComboBox* list, int index);

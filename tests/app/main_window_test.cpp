@@ -627,5 +627,25 @@ TEST_F(StartUp, AMissingFileIsReportedAndEveryListOffersOnlyTheCustomEntry) {
     }
 }
 
+TEST_F(StartUp, ANameThatIsNotUtf8KeepsItsOwnConstants) {
+    // Two Latin-1 names: both items show the same text, with a replacement character.
+    Start(MaterialLine("K\xE4se", 'S', {"", "", "111"}) + "\n" +
+          MaterialLine("K\xF6se", 'S', {"", "", "222"}) + "\n" +
+          MaterialLine("Copper", 'S', {"", "", "387", "", "", "", "", "", "", "", "390"}) + "\n");
+    ASSERT_TRUE(windows_.has_value());
+    Trigger("mCalcTransfer");
+    ASSERT_EQ(Items("cobMaterial").size(), 4);
+    EXPECT_EQ(Find<QLineEdit>("edConstant")->text(), "111");
+    Choose("cobMaterial", 1);
+    EXPECT_EQ(Find<QLineEdit>("edConstant")->text(), "222");
+    Choose("cobMaterial", 0);
+    EXPECT_EQ(Find<QLineEdit>("edConstant")->text(), "111");
+    EXPECT_TRUE(Find<QLineEdit>("edConstant")->isReadOnly());
+    // The choice survives a rebuild of the list by its own bytes.
+    Trigger("mSettingsKcal");
+    Trigger("mCalcTransfer");
+    EXPECT_EQ(Window().iMaterial, 0);
+}
+
 }  // namespace
 }  // namespace kalorium::testing
