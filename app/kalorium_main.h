@@ -93,7 +93,7 @@ private:
     std::pair<QString, QString> ModeTexts() const;
     QWidget* CaptionControl(kalorium::CaptionTarget target) const;
     std::vector<QWidget*> GroupControls(kalorium::ControlGroup group) const;
-    // The command of a mode that works with a material: steps 3 to 7 after iCalc is set.
+    // The whole command of a mode that works with a material.
     void EnterMaterialMode(int calcMode);
     void FocusTemperature();
     void ShowConstantsOfChoice();

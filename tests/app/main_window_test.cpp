@@ -481,6 +481,15 @@ TEST_F(MainWindow, ObjectsShowTheirEmissivityAndTheCustomObjectOpensTheField) {
     ExpectReadOnlyState("edConstant", true);
     Choose("cobObject", 4);
     EXPECT_EQ(Text("edConstant"), "0.97");
+    const QStringList objects{"“blackbody” radiator",          "perfect reflector",
+                              "tungsten light bulb filaments", "carbon black",
+                              "human skin (infrared)",         "--custom--"};
+    const QStringList emissivities{"1.00", "0.00", "0.50", "0.95", "0.97"};
+    ASSERT_EQ(Items("cobObject"), objects);
+    for (int item = 0; item < emissivities.size(); ++item) {
+        Choose("cobObject", item);
+        EXPECT_EQ(Text("edConstant"), emissivities[item]) << item;
+    }
     Choose("cobObject", 5);
     ExpectReadOnlyState("edConstant", false);
     EXPECT_TRUE(Text("edConstant").isEmpty());

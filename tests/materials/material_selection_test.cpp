@@ -91,20 +91,20 @@ TEST(ListMaterials, AnEmptyTableListsOnlyTheCustomEntry) {
     EXPECT_EQ(list.selected, 0);
 }
 
-TEST(ListMaterials, TheLastEqualItemWinsAndAnEmptyNameMatchesNoChoice) {
+TEST(ListMaterials, TheLastEqualItemWinsAndAnEmptyNameMatchesTheEmptyChoice) {
     TMaterials table = Fixture();
     table.push_back(Material("Copper", 'S'));
     table.back().SpecHeatJ = 390;
-    table.insert(table.begin(), Material("", 'S'));
-    table.front().SpecHeatJ = 1;
+    table.insert(table.begin() + 2, Material("", 'S'));
+    table[2].SpecHeatJ = 1;
 
     const MaterialList duplicates =
         ListMaterials(mode::Transfer, table, MaterialFilter::All, "Copper");
-    EXPECT_EQ(duplicates.items, (Items{"", "Copper", "Invar", "Water", "Copper", "--custom--"}));
+    EXPECT_EQ(duplicates.items, (Items{"Copper", "Invar", "", "Water", "Copper", "--custom--"}));
     EXPECT_EQ(duplicates.selected, 4);
 
     // Before the first filling nothing is remembered, which an unnamed material equals.
-    EXPECT_EQ(ListMaterials(mode::Transfer, table, MaterialFilter::All, "").selected, 0);
+    EXPECT_EQ(ListMaterials(mode::Transfer, table, MaterialFilter::All, "").selected, 2);
     EXPECT_EQ(ListMaterials(mode::Transfer, Fixture(), MaterialFilter::All, "").selected, 0);
 }
 
