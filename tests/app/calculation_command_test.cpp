@@ -216,6 +216,18 @@ TEST_F(CalculationCommand, PutsTheFocusIntoEachFailingField) {
     }
 }
 
+TEST_F(CalculationCommand, HiddenFieldsTakeNoPart) {
+    Trigger("mCalcScales");
+    Type("edTemperature", "37");
+    for (const char* hidden : {"edQuantity", "edQuantity2", "edConstant", "edConstant2"}) {
+        Type(hidden, "abc");
+    }
+    Calculate();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("     98.60"));
+    EXPECT_TRUE(Cell(1, 0).isEmpty());
+}
+
 TEST_F(CalculationCommand, DivisionByZeroLeavesTheTableFilledAndTheResultAsBefore) {
     EnterConduction("20", "0", "20");
     Calculate();
