@@ -15,8 +15,9 @@ namespace kalorium {
 
 QIcon KaloriumIcon() {
     RegisterIconResources();
-    // The sizes of the hicolor theme folders that ship with the program.
-    constexpr std::array kSizes{16, 22, 24, 32, 48, 64, 128, 256};
+    // The sizes a title bar, a task bar and a window switcher draw; the larger ones of the
+    // icon theme come from the installed files, and each size here is decoded at start-up.
+    constexpr std::array kSizes{16, 22, 24, 32, 48, 64};
     QIcon icon;
     for (const int size : kSizes) {
         icon.addFile(QStringLiteral(":/icons/kalorium/%1.png").arg(size), QSize(size, size));

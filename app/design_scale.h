@@ -16,4 +16,7 @@ namespace kalorium {
 //   reference at most 230 pixels wide.
 QFont DesignFont(QFont font, int pixelSize, const QString& reference, int designWidth);
 
+// "Consolas" where it is installed, else the desktop's monospaced font, at the pixel size.
+QFont MonospacedFont(int pixelSize);
+
 }  // namespace kalorium

@@ -48,6 +48,9 @@ QString FolderList(const std::vector<std::filesystem::path>& folders) {
 TfKalorium::TfKalorium(QWidget* parent) : QMainWindow(parent) {
     // The free routines reach the controls through fKalorium, also while FormCreate runs.
     fKalorium = this;
+    // The controls take the window's font as they are created; set afterwards, it would be
+    // sent to every one of them and laid out again.
+    setFont(DesignFont(font(), 17, QStringLiteral("Coefficient of linear expansion"), 230));
     setupUi(this);
     ApplyDesignScale();
     ApplyFieldColours();
@@ -64,9 +67,6 @@ TfKalorium::~TfKalorium() {
 void TfKalorium::ApplyDesignScale() {
     // The style sets the fonts when it polishes the window: measure what will be drawn.
     ensurePolished();
-    // The widest caption of its place in the design sets how much a wide desktop font is
-    // narrowed (app/design_scale.h maps design pixels to the screen).
-    setFont(DesignFont(font(), 17, QStringLiteral("Coefficient of linear expansion"), 230));
     StaticText1->setFont(
         DesignFont(StaticText1->font(), 20, StaticText1->text(), StaticText1->width()));
     // Labels size themselves to their captions; the heading keeps its centred place.
@@ -78,9 +78,7 @@ void TfKalorium::ApplyDesignScale() {
 
     // Any monospaced font may stand in where Consolas is missing. A cell holds ten characters
     // in a column of 100 pixels, less the cell's margins.
-    QFont gridFont(QStringLiteral("Consolas"));
-    gridFont.setStyleHint(QFont::Monospace);
-    gridFont = DesignFont(gridFont, 17, QStringLiteral("-000000.00"), 92);
+    const QFont gridFont = DesignFont(MonospacedFont(17), 17, QStringLiteral("-000000.00"), 92);
     sgScale->setFont(gridFont);
     sgScale->horizontalHeader()->setFont(gridFont);
     // The title row and the two rows share the grid's 85 pixels less its frame.

@@ -1,7 +1,6 @@
 #include "help/help_window.h"
 
 #include <QFont>
-#include <QFontDatabase>
 
 #include "app/design_scale.h"
 #include "app/handler_guard.h"
@@ -15,14 +14,6 @@ namespace {
 constexpr int kFontPixels = 17;
 constexpr int kLeft = 303;
 constexpr int kTop = 143;
-
-QFont MemoFont() {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
-                     ? QFont(QStringLiteral("Consolas"))
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(kFontPixels);
-    return font;
-}
 
 }  // namespace
 
@@ -49,7 +40,7 @@ void TfHelp::SetUpWindow() {
     // Closing the main window must end the program even while help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(kalorium::DesignFont(font(), kFontPixels, btClose->text(), btClose->width()));
-    Memo1->setFont(MemoFont());
+    Memo1->setFont(kalorium::MonospacedFont(kFontPixels));
     Memo1->setPlainText(QString::fromUtf8(kalorium::StoredHelpText()));
 }
 

@@ -540,7 +540,7 @@ TEST_F(MainWindow, TheHelpItemShowsAndHidesTheHelpWindowAndAboutShowsTheBox) {
 }
 
 TEST_F(MainWindow, BothWindowsCarryTheProgramIcon) {
-    EXPECT_FALSE(Window().windowIcon().availableSizes().isEmpty());
+    EXPECT_EQ(Window().windowIcon().availableSizes().size(), 6);
     EXPECT_EQ(fHelp->windowIcon().cacheKey(), Window().windowIcon().cacheKey());
 }
 
