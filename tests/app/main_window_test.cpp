@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -537,6 +538,40 @@ TEST_F(MainWindow, TheHelpItemShowsAndHidesTheHelpWindowAndAboutShowsTheBox) {
     EXPECT_TRUE(boxes[0].text.startsWith("Physics:\n"));
     EXPECT_EQ(boxes[0].kind, MessageKind::Information);
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+}
+
+// A screen reader names each field and list after its label, and the result with its unit.
+TEST_F(MainWindow, FieldsAndListsAreNamedAfterTheirLabels) {
+    Trigger("mCalcTransfer");
+    const auto labelsOf = [this](const char* control) {
+        QStringList texts;
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Find<QWidget>(control));
+        for (const auto& [label, relation] : field->relations(QAccessible::Label)) {
+            texts << label->text(QAccessible::Name);
+        }
+        return texts;
+    };
+    const struct {
+        const char* control;
+        QStringList labels;
+    } cases[] = {
+        {"edTemperature", {"Temperature 1"}},
+        {"edTemperature2", {"Temperature 2"}},
+        {"cobScales", {"Scale"}},
+        {"cobMaterial", {"Material"}},
+        {"cobObject", {"Object"}},
+        {"edQuantity", {"Mass", "kg"}},
+        {"edQuantity2", {"Thickness", "cm"}},
+        {"edConstant", {"Specific Heat (J/kg·°C)"}},
+        {"edConstant2", {"Melting point", "°C"}},
+        {"edCalcResult", {"Heat transfer", "kJ"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(labelsOf(c.control), c.labels);
+    }
+    QAccessibleInterface* mass = QAccessible::queryAccessibleInterface(Find<QWidget>("edQuantity"));
+    EXPECT_EQ(mass->text(QAccessible::Name), "Mass");
 }
 
 TEST_F(MainWindow, BothWindowsCarryTheProgramIcon) {
