@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
+#include <algorithm>
 
 namespace kalorium {
 namespace {
@@ -63,6 +65,11 @@ void SetCaption(QWidget* control, const QString& text) {
         label->resize(label->sizeHint().width(), label->height());
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
+        // A radio button's caption runs on to its right, with room to spare before the next
+        // control: it grows rather than cut the caption off.
+        if (qobject_cast<QRadioButton*>(button) != nullptr) {
+            button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+        }
     }
 }
 

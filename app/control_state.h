@@ -26,7 +26,8 @@ void SetTabStop(QWidget* control, bool tabStop);
 void SetReadOnlyState(QLineEdit* field);
 void SetEditableState(QLineEdit* field);
 
-// A caption; a label sizes itself to it (its height stays), a button keeps its size.
+// A caption; a label sizes itself to it (its height stays), a radio button grows to fit it,
+// a push button keeps its size.
 void SetCaption(QWidget* control, const QString& text);
 
 // Hints are the controls' tool tips, shown only while switched on; their texts stay when they

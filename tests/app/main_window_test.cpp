@@ -574,6 +574,44 @@ TEST_F(MainWindow, FieldsAndListsAreNamedAfterTheirLabels) {
     EXPECT_EQ(mass->text(QAccessible::Name), "Mass");
 }
 
+// Run at scale factors 1 and 2 (CTest runs the window tests at both): the fonts scale with
+// the positions, so every caption still fits its place and nothing runs into its neighbour.
+TEST_F(MainWindow, NoCaptionIsCutAndNoControlsOverlapInAnyLayout) {
+    const auto check = [this](const std::string& layout) {
+        SCOPED_TRACE(layout);
+        std::vector<QWidget*> shown;
+        for (QWidget* control : Window().centralWidget()->findChildren<QWidget*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(&Window())) {
+                shown.push_back(control);
+            }
+        }
+        for (QWidget* control : shown) {
+            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+                EXPECT_LE(control->sizeHint().width(), control->width())
+                    << control->objectName().toStdString();
+            }
+            for (QWidget* other : shown) {
+                if (control < other) {
+                    EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                        << control->objectName().toStdString() << " and "
+                        << other->objectName().toStdString();
+                }
+            }
+        }
+    };
+    for (const char* command : {"mCalcScales", "mCalcExpansion", "mCalcTransfer", "mCalcPhases",
+                                "mCalcConduction", "mCalcRadiation"}) {
+        Trigger(command);
+        check(command);
+        Find<QRadioButton>("rbSelect2")->setChecked(true);
+        Trigger("mSettingsKcal");
+        check(std::string(command) + " with the second kind in kcal");
+        Find<QRadioButton>("rbSelect1")->setChecked(true);
+        Trigger("mSettingsKcal");
+    }
+}
+
 TEST_F(MainWindow, BothWindowsCarryTheProgramIcon) {
     EXPECT_EQ(Window().windowIcon().availableSizes().size(), 6);
     EXPECT_EQ(fHelp->windowIcon().cacheKey(), Window().windowIcon().cacheKey());
