@@ -45,6 +45,17 @@ protected:
         }
         return Find<QComboBox>(control)->currentText();
     }
+    // From linear expansion and melting on: each step a menu command or a radio button.
+    void Perform(const std::vector<const char*>& actions) {
+        Find<QRadioButton>("rbSelect1")->setChecked(true);
+        for (const char* action : actions) {
+            if (auto* radio = Window().findChild<QRadioButton*>(action)) {
+                radio->setChecked(true);
+            } else {
+                Trigger(action);
+            }
+        }
+    }
     bool Shown(const char* control) { return Find<QWidget>(control)->isVisibleTo(&Window()); }
     // Whether a constant field is in its read-only state, checking all three properties.
     void ExpectReadOnlyState(const char* name, bool readOnly) {
@@ -272,14 +283,7 @@ const CaptionCase kCaptionCases[] = {
 TEST_F(MainWindow, WritesTheCaptionsOfEachModeAndKind) {
     for (const CaptionCase& c : kCaptionCases) {
         SCOPED_TRACE(c.name);
-        Find<QRadioButton>("rbSelect1")->setChecked(true);
-        for (const char* action : c.actions) {
-            if (auto* radio = Window().findChild<QRadioButton*>(action)) {
-                radio->setChecked(true);
-            } else {
-                Trigger(action);
-            }
-        }
+        Perform(c.actions);
         for (const auto& [control, caption] : c.captions) {
             SCOPED_TRACE(control);
             EXPECT_EQ(Text(control.c_str()), caption);
@@ -405,14 +409,7 @@ TEST_F(MainWindow, ListsTheMaterialsOfEachMode) {
     EXPECT_TRUE(Items("cobMaterial").isEmpty());
     for (const ListCase& c : kListCases) {
         SCOPED_TRACE(c.name);
-        Find<QRadioButton>("rbSelect1")->setChecked(true);
-        for (const char* action : c.actions) {
-            if (auto* radio = Window().findChild<QRadioButton*>(action)) {
-                radio->setChecked(true);
-            } else {
-                Trigger(action);
-            }
-        }
+        Perform(c.actions);
         EXPECT_EQ(Items("cobMaterial"), c.items);
     }
     EXPECT_EQ(Items("cobObject"), (QStringList{"“blackbody” radiator", "perfect reflector",
