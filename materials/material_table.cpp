@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 #include "materials/file_chars.h"
@@ -38,6 +39,13 @@ constexpr double kMillionth = 1.0E-6;
 class ColumnStarts {
 public:
     explicit ColumnStarts(std::string_view line) : line_(line) {
+        // Where the columns read are plain ASCII, as in nearly every line, a column is a byte.
+        const std::string_view read = line.substr(0, kLastReadColumn);
+        ascii_ = std::all_of(read.begin(), read.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii_) {
+            return;
+        }
         std::size_t at = 0;
         starts_[0] = 0;
         for (std::size_t column = 1; column < starts_.size(); ++column) {
@@ -50,11 +58,17 @@ public:
 
     // The text of columns first to last, shorter or empty where the line ends.
     std::string_view Columns(int first, int last) const {
+        if (ascii_) {
+            const auto begin = std::min(static_cast<std::size_t>(first - 1), line_.size());
+            const auto end = std::min(static_cast<std::size_t>(last), line_.size());
+            return line_.substr(begin, end - begin);
+        }
         return line_.substr(starts_[first], starts_[last + 1] - starts_[first]);
     }
 
 private:
     std::string_view line_;
+    bool ascii_ = false;
     std::array<std::size_t, kLastReadColumn + 2> starts_;
 };
 
@@ -125,15 +139,39 @@ TMaterial ParseMaterialLine(std::string_view line, long long lineNumber) {
     return material;
 }
 
-// Where the line that starts at begin ends. A plain loop: find_first_of("\r\n") calls memchr
-// once per byte and dominates the reading time of big files.
-std::size_t LineEnd(std::string_view bytes, std::size_t begin) {
-    std::size_t end = begin;
-    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') {
-        ++end;
+// Finds where each line ends. The next line feed and the next carriage return are each
+// searched for only once the reading has passed them, so a file is read in one pass whatever
+// its line ends, also one with carriage returns alone.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view bytes)
+        : bytes_(bytes), lineFeed_(Find('\n', 0)), carriageReturn_(Find('\r', 0)) {}
+
+    std::size_t OfLineAt(std::size_t begin) {
+        if (lineFeed_ < begin) {
+            lineFeed_ = Find('\n', begin);
+        }
+        if (carriageReturn_ < begin) {
+            carriageReturn_ = Find('\r', begin);
+        }
+        return std::min(lineFeed_, carriageReturn_);
     }
-    return end;
-}
+
+private:
+    std::size_t Find(char wanted, std::size_t from) const {
+        if (from >= bytes_.size()) {
+            return bytes_.size();
+        }
+        const void* found = std::memchr(bytes_.data() + from, wanted, bytes_.size() - from);
+        return found != nullptr
+                   ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes_.data())
+                   : bytes_.size();
+    }
+
+    std::string_view bytes_;
+    std::size_t lineFeed_;
+    std::size_t carriageReturn_;
+};
 
 // The line end after a line: CR, LF, or CR LF taken as one.
 std::size_t LineEndLength(std::string_view bytes, std::size_t end) {
@@ -159,9 +197,10 @@ TMaterials ParseMaterials(std::string_view fileBytes) {
     const std::string_view bytes = fileBytes.substr(0, fileBytes.find('\x1A'));
     TMaterials table;
     long long lineNumber = 0;
+    LineEnds lineEnds(bytes);
     std::size_t begin = 0;
     while (begin < bytes.size()) {
-        const std::size_t end = LineEnd(bytes, begin);
+        const std::size_t end = lineEnds.OfLineAt(begin);
         const std::string_view line = bytes.substr(begin, end - begin);
         ++lineNumber;
         begin = end + LineEndLength(bytes, end);
