@@ -5,7 +5,9 @@
 namespace kalorium {
 namespace {
 
-[[noreturn]] void FailInvalid() { throw ArithmeticError("Invalid floating point operation"); }
+[[noreturn]] void FailInvalid() {
+    throw ArithmeticError("Invalid floating point operation");
+}
 
 // A result is judged by what it became from what went in: not-a-number out of numbers is an
 // invalid operation, infinity out of finite numbers an overflow.
@@ -27,9 +29,15 @@ void RequireOrdered(double a, double b) {
 
 }  // namespace
 
-double Add(double a, double b) { return Checked(a + b, a, b); }
-double Sub(double a, double b) { return Checked(a - b, a, b); }
-double Mul(double a, double b) { return Checked(a * b, a, b); }
+double Add(double a, double b) {
+    return Checked(a + b, a, b);
+}
+double Sub(double a, double b) {
+    return Checked(a - b, a, b);
+}
+double Mul(double a, double b) {
+    return Checked(a * b, a, b);
+}
 
 double Div(double a, double b) {
     // Only a finite, non-zero dividend raises division by zero; 0/0 is invalid and an

@@ -12,11 +12,23 @@ constexpr double kKelvinOffset = 273.15;
 
 }  // namespace
 
-double CelsiusToFahrenheit(double x) { return Add(Mul(1.8, x), 32); }
-double FahrenheitToCelsius(double x) { return Mul(Sub(x, 32), kFiveNinths); }
-double CelsiusToKelvin(double x) { return Add(x, kKelvinOffset); }
-double KelvinToCelsius(double x) { return Sub(x, kKelvinOffset); }
-double FahrenheitToKelvin(double x) { return Add(FahrenheitToCelsius(x), kKelvinOffset); }
-double KelvinToFahrenheit(double x) { return CelsiusToFahrenheit(Sub(x, kKelvinOffset)); }
+double CelsiusToFahrenheit(double x) {
+    return Add(Mul(1.8, x), 32);
+}
+double FahrenheitToCelsius(double x) {
+    return Mul(Sub(x, 32), kFiveNinths);
+}
+double CelsiusToKelvin(double x) {
+    return Add(x, kKelvinOffset);
+}
+double KelvinToCelsius(double x) {
+    return Sub(x, kKelvinOffset);
+}
+double FahrenheitToKelvin(double x) {
+    return Add(FahrenheitToCelsius(x), kKelvinOffset);
+}
+double KelvinToFahrenheit(double x) {
+    return CelsiusToFahrenheit(Sub(x, kKelvinOffset));
+}
 
 }  // namespace kalorium

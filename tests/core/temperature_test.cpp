@@ -47,7 +47,9 @@ TEST(Temperature, HugeValueOverflows) {
 }
 
 TEST(Temperature, UnitTextsAreUtf8) {
-    EXPECT_EQ(kCelsiusUnit, "\xC2\xB0" "C");
+    EXPECT_EQ(kCelsiusUnit,
+              "\xC2\xB0"
+              "C");
     EXPECT_EQ(kFahrenheitUnit.size(), 3u);
     EXPECT_EQ(kKelvinUnit, "K");
 }
