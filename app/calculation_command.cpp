@@ -29,15 +29,6 @@ std::optional<std::string> ShownText(const QLineEdit* field, const QWidget* wind
     return field->text().toStdString();
 }
 
-// Row r of the scales table is table row r - 1; the title row is the header.
-void EmptyScales(QTableWidget* table) {
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            table->item(row, column)->setText({});
-        }
-    }
-}
-
 void FillScales(QTableWidget* table, const CheckedCalculation& checked) {
     for (int row = 0; row < checked.temperatureCount; ++row) {
         const Scales& t = checked.temperatures[static_cast<std::size_t>(row)];
@@ -64,7 +55,7 @@ void TfKalorium::btCalcClick() {
     // In the order of CalcField.
     const std::array<QLineEdit*, 6> fields{edTemperature, edTemperature2, edQuantity,
                                            edQuantity2,   edConstant,     edConstant2};
-    EmptyScales(sgScale);
+    EmptyCells(sgScale);
 
     CalcRequest request;
     request.mode = iCalc;
@@ -112,11 +103,12 @@ void TfKalorium::btCalcClick() {
 
     const std::optional<std::string> unit = ResultUnit(iCalc, request.heatUnit);
     // A phase change shows its unit before its product is known, heat transfer only with it.
-    if (unit && iCalc == mode::Phases) {
+    const bool unitBeforeResult = iCalc == mode::Phases;
+    if (unit && unitBeforeResult) {
         SetCaption(laUCalcResult, Q(*unit));
     }
     rResult = ComputeResult(iCalc, checked, values, request.heatUnit);
-    if (unit) {
+    if (unit && !unitBeforeResult) {
         SetCaption(laUCalcResult, Q(*unit));
     }
     if (iCalc == mode::Phases) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <algorithm>
 
 namespace kalorium {
@@ -57,6 +58,14 @@ void SetEditableState(QLineEdit* field) {
     field->setReadOnly(false);
     SetTabStop(field, true);
     SetDefaultColour(field);
+}
+
+void EmptyCells(QTableWidget* table) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            table->item(row, column)->setText({});
+        }
+    }
 }
 
 void SetCaption(QWidget* control, const QString& text) {

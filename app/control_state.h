@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLineEdit;
+class QTableWidget;
 class QWidget;
 
 // The states that the main window switches its controls between.
@@ -25,6 +26,9 @@ void SetTabStop(QWidget* control, bool tabStop);
 // stop and the default colour. The text is left as it is.
 void SetReadOnlyState(QLineEdit* field);
 void SetEditableState(QLineEdit* field);
+
+// Empties every cell below the table's title row, which is its header and keeps its texts.
+void EmptyCells(QTableWidget* table);
 
 // A caption; a label sizes itself to it (its height stays), a radio button grows to fit it,
 // a push button keeps its size.

@@ -401,11 +401,7 @@ std::vector<QWidget*> TfKalorium::GroupControls(ControlGroup group) const {
 
 void ShowCalcFields(int calcMode) {
     TfKalorium& w = *fKalorium;
-    for (int row = 0; row < w.sgScale->rowCount(); ++row) {
-        for (int column = 0; column < w.sgScale->columnCount(); ++column) {
-            w.sgScale->item(row, column)->setText({});
-        }
-    }
+    EmptyCells(w.sgScale);
     SetCaption(w.laCalculation, Q(asCalculations[static_cast<std::size_t>(calcMode)]) + u'.');
 
     const ModeLayout& layout = LayoutOfMode(calcMode);
