@@ -6,7 +6,8 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev)
 test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
-               xvfb xauth xdotool desktop-file-utils appstream dpkg-dev fonts-dejavu-core)
+               xvfb xauth xdotool desktop-file-utils appstream dpkg-dev fonts-dejavu-core
+               libxcb1-dev pkg-config)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
