@@ -267,24 +267,6 @@ void AddSign(TextBuffer& out, double value) {
     }
 }
 
-// d.dE+eee, the fixed text of a value too large for kLongestFixedText characters.
-std::string LongFixedText(double value, Digits d) {
-    if (d.length > 2) {
-        Cut(d, 2);
-    }
-    TextBuffer out;
-    AddSign(out, value);
-    out.Add(DigitAt(d, 0));
-    out.Add(DecimalSeparator);
-    out.Add(DigitAt(d, 1));
-    out.Add('E');
-    out.Add('+');
-    // A text this long has an exponent of more than 200, so it always has the three digits
-    // the form wants.
-    out.AddInt(d.point - 1);
-    return out.Text();
-}
-
 constexpr size_t kLongestNumberText = 255;
 constexpr int kKeptDigits = 19;
 // Far beyond any exponent that can still give a finite non-zero double, and small enough
@@ -495,8 +477,7 @@ std::string FormatFixed(double value, int decimals) {
         return *special;
     }
     const int n = std::clamp(decimals, 0, 18);
-    const Digits exact = DigitsOf(value);
-    Digits d = exact;
+    Digits d = DigitsOf(value);
     const int k = d.point + n;
     if (k < 0) {
         d.length = 0;
@@ -505,8 +486,10 @@ std::string FormatFixed(double value, int decimals) {
     }
     const int integerDigits = d.length == 0 || d.point <= 0 ? 1 : d.point;
     const size_t textLength = (std::signbit(value) ? 1 : 0) + integerDigits + (n > 0 ? 1 + n : 0);
+    // Too long a text is written in the exponent form d.dE+eee instead; its exponent is more
+    // than 200, so it always has the three digits that form wants.
     if (textLength > kLongestFixedText) {
-        return LongFixedText(value, exact);
+        return FormatExp2(value);
     }
     TextBuffer out;
     AddSign(out, value);
