@@ -2,12 +2,16 @@
 # Checks the desktop integration of an already built tree:
 #   check-package.sh [build-folder]      (default: build/ of the repository)
 # Builds the .deb with CPack, unpacks it into a scratch root under the build folder, checks its
-# files, dependencies, desktop entry and AppStream metainfo, and starts the unpacked program
-# from an empty working folder, so that only the installed materials.txt can serve: once
-# offscreen, and once under Xvfb on the ordinary X11 platform, where its main window must appear.
+# files, dependencies, desktop entry, AppStream metainfo and manual page, runs lintian on it
+# (any error or warning fails), and starts the unpacked program from an empty working folder,
+# so that only the installed materials.txt can serve: once offscreen, and once under Xvfb on
+# the ordinary X11 platform, where its main window must appear.
 set -euo pipefail
 
 readonly app_id=io.github.kalorium.Kalorium
+readonly doc_dir=usr/share/doc/kalorium
+readonly man_page=usr/share/man/man1/kalorium.1.gz
+readonly man_sections=(NAME SYNOPSIS DESCRIPTION FILES ENVIRONMENT "EXIT STATUS" "SEE ALSO")
 readonly icon_sizes=(16 22 24 32 48 64 128 256)
 readonly window_title=Kalorium
 readonly window_timeout=20
@@ -137,6 +141,10 @@ expected=(
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    "$man_page"
+    "$doc_dir/copyright"
+    "$doc_dir/changelog.gz"
+    usr/share/lintian/overrides/kalorium
 )
 for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -163,6 +171,53 @@ exec_command=$(desktop_key "$desktop_file" Exec)
 [ -x "$root/usr/bin/${exec_command%% *}" ] || fail "Exec=$exec_command is not in usr/bin"
 [ "$(desktop_key "$desktop_file" Icon)" = "$app_id" ] || fail "the desktop entry's Icon is not $app_id"
 step "the desktop entry and the metainfo are valid"
+
+# Rendered at a fixed width in both a UTF-8 and the plain C locale, the page must draw no
+# warning from man or groff and must have the sections a reader looks for.
+for locale in C.UTF-8 C; do
+    man_warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$root/$man_page" 2>&1 >/dev/null) ||
+        fail "man cannot render $man_page in the locale $locale"
+    [ -z "$man_warnings" ] || fail "man warns on $man_page in the locale $locale: $man_warnings"
+done
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/$man_page")
+for section in "${man_sections[@]}"; do
+    grep -qx "$section" <<<"$rendered" || fail "kalorium(1) has no section $section"
+done
+step "the manual page renders without warnings"
+
+# The package's version, its changelog's latest entry, the newest AppStream release and the
+# manual page's footer name one release.
+version=$(dpkg-deb --field "$deb" Version)
+gzip -dc "$root/$doc_dir/changelog.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+release_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml" | head -n 1)
+man_version=$(gzip -dc "$root/$man_page" | sed -n '1s/^\.TH .*"Kalorium \([^"]*\)".*/\1/p')
+for named in "changelog:$changelog_version" "metainfo release:$release_version" \
+    "manual page:$man_version"; do
+    [ "${named#*:}" = "$version" ] || fail "the ${named%%:*} names version ${named#*:}, the package $version"
+done
+step "package, changelog, metainfo and manual page are all version $version"
+
+# lintian sees full RELRO, immediate binding and PIE in the binary itself. Fortified calls it
+# can miss (its override says why), so every compile command of the build must show them and
+# the stack protector.
+commands=$build/compile_commands.json
+[ -f "$commands" ] || fail "$commands is missing"
+compiles=$(grep -c '"command":' "$commands" || true)
+[ "$compiles" -gt 0 ] || fail "$commands lists no compile command"
+hardened=$(grep '"command":' "$commands" | grep -e '-D_FORTIFY_SOURCE=2' |
+    grep -c -e '-fstack-protector-strong' || true)
+[ "$hardened" -eq "$compiles" ] ||
+    fail "only $hardened of $compiles compile commands in $commands carry the hardening flags"
+if ! lintian --allow-root --fail-on error,warning --display-info "$deb" >"$scratch/lintian.log" 2>&1; then
+    cat "$scratch/lintian.log" >&2
+    fail "lintian reports errors or warnings on $(basename "$deb")"
+fi
+if [ -s "$scratch/lintian.log" ]; then
+    cat "$scratch/lintian.log"
+fi
+step "lintian: no error or warning"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins; do

@@ -7,7 +7,7 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev)
 test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                xvfb xauth xdotool desktop-file-utils appstream dpkg-dev fonts-dejavu-core
-               libxcb1-dev pkg-config)
+               libxcb1-dev pkg-config lintian man-db)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
