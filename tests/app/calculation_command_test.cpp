@@ -2,6 +2,7 @@
 // and what the scales table and the result fields hold afterwards.
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <string_view>
 #include <utility>
@@ -138,18 +139,87 @@ TEST_F(CalculationCommand, PhaseChangeTellsThePhaseOrHidesItWithoutTemperature) 
     EXPECT_TRUE(TableEmpty());
 }
 
+// The exchanged fields show each other's values as typed, in the scale chosen, and row 1 of the
+// table holds the hot one.
 TEST_F(CalculationCommand, HeatConductionWarnsAndExchangesHotAndCold) {
-    EnterConduction("0", "20.50", "20");
-    Calculate();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Data error"));
-    EXPECT_EQ(boxes[0].kind, MessageKind::Warning);
-    EXPECT_EQ(boxes[0].text, kHotColdWarning);
-    EXPECT_EQ(Text("edTemperature"), QStringLiteral("20.5"));
-    EXPECT_EQ(Text("edTemperature2"), QStringLiteral("0"));
-    EXPECT_EQ(Cell(0, 0), QStringLiteral("     20.50"));
-    EXPECT_EQ(Cell(1, 0), QStringLiteral("      0.00"));
-    EXPECT_EQ(Text("edCalcResult"), QStringLiteral("820.00"));
+    const struct {
+        const char* name;
+        int scale;  // item of cobScales, and the table's column of that scale
+        const char* cold;
+        const char* hot;
+        const char* hotText;
+        const char* coldText;
+        const char* hotCell;
+        const char* coldCell;
+    } cases[] = {
+        {"celsius", 0, "0", "20.50", "20.5", "0", "     20.50", "      0.00"},
+        {"fahrenheit", 1, "32", "68.90", "68.9", "32", "     68.90", "     32.00"},
+        {"kelvin", 2, "273.150", "293.65", "293.65", "273.15", "    293.65", "    273.15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose("cobScales", c.scale);
+        EnterConduction(c.cold, c.hot, "20");
+        Calculate();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, QStringLiteral("Data error"));
+        EXPECT_EQ(boxes[0].kind, MessageKind::Warning);
+        EXPECT_EQ(boxes[0].text, kHotColdWarning);
+        EXPECT_EQ(Text("edTemperature"), QString::fromLatin1(c.hotText));
+        EXPECT_EQ(Text("edTemperature2"), QString::fromLatin1(c.coldText));
+        EXPECT_EQ(Cell(0, c.scale), QString::fromLatin1(c.hotCell));
+        EXPECT_EQ(Cell(1, c.scale), QString::fromLatin1(c.coldCell));
+        EXPECT_EQ(Cell(0, 0), QStringLiteral("     20.50"));
+        EXPECT_EQ(Cell(1, 0), QStringLiteral("      0.00"));
+        EXPECT_EQ(Text("edCalcResult"), QStringLiteral("820.00"));
+    }
+}
+
+// The latent heat is checked against the range of the kind chosen, and the phase is decided on
+// the temperature in °C whatever scale it was typed in. Each latent heat lies in the range of
+// its own kind only.
+TEST_F(CalculationCommand, PhaseChangeGoesByTheChosenKindAndTheCelsiusValue) {
+    const struct {
+        const char* name;
+        const char* kind;  // the radio button chosen
+        int scale;
+        const char* material;
+        const char* temperature;
+        const char* latentHeat;  // typed for the custom material, nullptr for a listed one
+        const char* point;
+        const char* result;  // for 2 kg
+        const char* phase;
+    } cases[] = {
+        {"water at 300 K is liquid", "rbSelect1", 2, "Water", "300", nullptr, nullptr, "667.00",
+         "Phase of water at actual t\u00B0 = liquid"},
+        {"water at 20 \u00B0F is ice", "rbSelect1", 1, "Water", "20", nullptr, nullptr, "667.00",
+         "Phase of water at actual t\u00B0 = solid (ice)"},
+        {"water vaporizing", "rbSelect2", 0, "Water", "100", nullptr, nullptr, "4512.00",
+         "Phase of water at actual t\u00B0 = gasiform (steam)"},
+        {"custom vaporization above its boiling point", "rbSelect2", 0, "--custom--", "101", "2256",
+         "100", "4512.00", "Phase of material at actual t\u00B0 = gasiform"},
+        {"custom vaporization at 350 K", "rbSelect2", 2, "--custom--", "350", "2256", "100",
+         "4512.00", "Phase of material at actual t\u00B0 = solid or liquid"},
+        {"custom melting below its melting point", "rbSelect1", 0, "--custom--", "-1", "10", "0",
+         "20.00", "Phase of material at actual t\u00B0 = solid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trigger("mCalcPhases");
+        Find<QRadioButton>(c.kind)->setChecked(true);
+        Choose("cobScales", c.scale);
+        ChooseItem("cobMaterial", QString::fromLatin1(c.material));
+        Type("edTemperature", c.temperature);
+        Type("edQuantity", "2");
+        if (c.latentHeat != nullptr) {
+            Type("edConstant", c.latentHeat);
+            Type("edConstant2", c.point);
+        }
+        Calculate();
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+        EXPECT_EQ(Text("edCalcResult"), QString::fromLatin1(c.result));
+        EXPECT_EQ(Find<QLabel>("laPhase")->text(), QString::fromUtf8(c.phase));
+    }
 }
 
 // A bad text and an arithmetic failure reach the general error report, and the program goes on.

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -696,6 +697,15 @@ TEST_F(StartUp, AMissingFileIsReportedAndEveryListOffersOnlyTheCustomEntry) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, MessageKind::Warning);
     EXPECT_TRUE(boxes[0].text.contains("materials.txt"));
+    EXPECT_EQ(boxes[0].title, "File error");
+    EXPECT_EQ(boxes[0].text, "The materials file \"materials.txt\" cannot be read.");
+    // The working folder first, then the installed copy's folder beside the program, one a line.
+    const QString working = QString::fromStdString(std::filesystem::current_path().string());
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/kalorium");
+    EXPECT_EQ(boxes[0].informativeText, "Looked for in:\n" + working + "\n" + installed +
+                                            "\n\nOnly \"--custom--\" materials can be used.");
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     for (const char* command :
          {"mCalcExpansion", "mCalcTransfer", "mCalcPhases", "mCalcConduction"}) {
         SCOPED_TRACE(command);

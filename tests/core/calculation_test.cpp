@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "core/checked_math.h"
 #include "core/number_text.h"
+#include "tests/constant_bounds.h"
 
 namespace kalorium {
 namespace {
@@ -225,6 +229,75 @@ TEST(CheckCalculation, BoundsAndHiddenFieldsPass) {
     }
 }
 
+using testing::BoundedConstant;
+
+// A request in which only the constant of the given kind can fail.
+CalcRequest WithConstant(BoundedConstant constant, std::string value) {
+    switch (constant) {
+        case BoundedConstant::LinearExpansion:
+            return Expansion("20", "100", "1", std::move(value));
+        case BoundedConstant::VolumeExpansion:
+            return Expansion("20", "100", "1", std::move(value), "volume");
+        case BoundedConstant::SpecificHeatJ:
+            return Transfer("20", "100", "1", std::move(value));
+        case BoundedConstant::SpecificHeatKcal:
+            return Transfer("20", "100", "1", std::move(value), "kcal");
+        case BoundedConstant::FusionKJ:
+            return Phase("0", "1", std::move(value), "");
+        case BoundedConstant::FusionKcal:
+            return Phase("0", "1", std::move(value), "", "kcal");
+        case BoundedConstant::VaporizationKJ:
+            return Phase("0", "1", std::move(value), "", "kJ", false);
+        case BoundedConstant::VaporizationKcal:
+            return Phase("0", "1", std::move(value), "", "kcal", false);
+        case BoundedConstant::Conductivity:
+            return Conduction("100", "20", "10", "20", std::move(value));
+    }
+    return {};
+}
+
+// A text that reads back as exactly this double.
+std::string ExactText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// Each limit holds at both of its bounds and refuses the next double beyond either; an expansion
+// coefficient counts by its size, so its negative bounds hold too. With the checking disabled
+// every one of them passes.
+TEST(CheckCalculation, HoldsEachConstantLimitExactlyAtItsBounds) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    for (const auto& bounds : testing::kConstantBounds) {
+        SCOPED_TRACE(bounds.name);
+        std::vector<double> inside{bounds.lowest, bounds.highest};
+        std::vector<double> outside{std::nextafter(bounds.lowest, 0.0),
+                                    std::nextafter(bounds.highest, kInf)};
+        if (bounds.constant == BoundedConstant::LinearExpansion ||
+            bounds.constant == BoundedConstant::VolumeExpansion) {
+            inside.insert(inside.end(), {-bounds.lowest, -bounds.highest});
+            outside.insert(outside.end(), {-outside[0], -outside[1]});
+        }
+        for (const double value : inside) {
+            SCOPED_TRACE(ExactText(value));
+            FieldValues values;
+            EXPECT_TRUE(std::holds_alternative<CheckedCalculation>(
+                CheckCalculation(WithConstant(bounds.constant, ExactText(value)), values)));
+        }
+        for (const double value : outside) {
+            SCOPED_TRACE(ExactText(value));
+            FieldValues values;
+            const CalcCheck check =
+                CheckCalculation(WithConstant(bounds.constant, ExactText(value)), values);
+            ASSERT_TRUE(std::holds_alternative<CalcFailure>(check));
+            EXPECT_EQ(DataErrorText(std::get<CalcFailure>(check)), bounds.message);
+            EXPECT_EQ(std::get<CalcFailure>(check).focus, CalcField::Constant);
+            EXPECT_TRUE(std::holds_alternative<CheckedCalculation>(CheckCalculation(
+                Unchecked(WithConstant(bounds.constant, ExactText(value))), values)));
+        }
+    }
+}
+
 // The table of the command must not depend on the scale the temperatures were typed in.
 TEST(CheckCalculation, ConvertsEachTemperatureIntoTheThreeScales) {
     struct ScalesCase {
@@ -273,6 +346,35 @@ TEST(CheckCalculation, PutsHotBeforeColdInHeatConduction) {
          {Conduction("20", "20", "10", "20", "0.8"), Conduction("100", "20", "10", "20", "0.8")}) {
         const auto inOrder = std::get<CheckedCalculation>(CheckCalculation(request, values));
         EXPECT_FALSE(inOrder.exchange.has_value());
+    }
+}
+
+// The exchanged fields show each other's values as typed, in the scale they were typed in; the
+// scales table goes by the same order.
+TEST(CheckCalculation, ExchangesHotAndColdInTheScaleTyped) {
+    const struct {
+        const char* name;
+        std::string_view unit;
+        const char* cold;
+        const char* hot;
+        const char* hotText;
+        const char* coldText;
+    } cases[] = {
+        {"celsius", kCelsiusUnit, "0", "20.50", "20.5", "0"},
+        {"fahrenheit", kFahrenheitUnit, "32", "212.0", "212", "32"},
+        {"kelvin", kKelvinUnit, "273.15", "293.650", "293.65", "273.15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldValues values;
+        const auto checked = std::get<CheckedCalculation>(CheckCalculation(
+            InScale(Conduction(c.cold, c.hot, "10", "20", "0.8"), c.unit), values));
+        ASSERT_TRUE(checked.exchange.has_value());
+        EXPECT_EQ(checked.exchange->temperatureText, c.hotText);
+        EXPECT_EQ(checked.exchange->temperature2Text, c.coldText);
+        EXPECT_EQ(values.temp1, ParseNumber(c.hot));
+        EXPECT_EQ(values.temp2, ParseNumber(c.cold));
+        EXPECT_GT(checked.temperatures[0].kelvin, checked.temperatures[1].kelvin);
     }
 }
 

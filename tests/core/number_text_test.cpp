@@ -415,6 +415,10 @@ TEST_F(NumberText, FormatsTheExponentAndGeneralExamples) {
         {-40, "-4.0E+1", "-40"},
         {4186, "4.2E+3", "4186"},
         {1234567.891, "1.2E+6", "1234567.891"},
+        // Three digits, one more than Exp2 keeps: the third still rounds.
+        {125, "1.3E+2", "125"},
+        {-125, "-1.3E+2", "-125"},
+        {995, "1.0E+3", "995"},
         {0, "0.0E+0", "0"},
         {-0.0, "0.0E+0", "0"},
         {1e-100, "1.0E-100", "1E-100"},

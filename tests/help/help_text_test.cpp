@@ -68,6 +68,26 @@ TEST(SymbolSubstitutions, RunInTheOrderGiven) {
     EXPECT_EQ(ApplySymbolSubstitutions("T14", {}), "T14");
 }
 
+// The search goes on after the inserted text, so a shown form that holds its stored form is
+// inserted once per occurrence and never matched again.
+TEST(SymbolSubstitutions, NeverMatchTheTextTheyInsert) {
+    const struct {
+        const char* name;
+        SymbolSubstitution pair;
+        std::string_view stored;
+        std::string_view shown;
+    } cases[] = {
+        {"shown form begins with the stored form", {"m", "mm"}, "m m2 mm", "mm mm2 mmmm"},
+        {"shown form ends with the stored form", {"m", "\u00B5m"}, "mm", "\u00B5m\u00B5m"},
+        {"stored form inside the shown form", {"T2", "(T2)"}, "T2T2", "(T2)(T2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::array<SymbolSubstitution, 1> pairs{c.pair};
+        EXPECT_EQ(ApplySymbolSubstitutions(std::string(c.stored), pairs), c.shown);
+    }
+}
+
 TEST(HelpText, EachPairMatchesItsCountWhenItsTurnComes) {
     constexpr std::array<std::size_t, kSymbolSubstitutions.size()> kCounts{1, 1, 5, 4, 1, 1, 2};
     const std::span<const SymbolSubstitution> pairs = kSymbolSubstitutions;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "materials/material_table.h"
+#include "tests/constant_bounds.h"
 
 namespace kalorium {
 namespace {
@@ -88,36 +89,50 @@ TEST(ShippedMaterials, StaysReadableWhenSavedWithAByteOrderMark) {
     EXPECT_EQ(table[1].Name, "Air");
 }
 
-struct BoundCase {
-    const char* name;
+using testing::BoundedConstant;
+
+// The field of the file that a limit applies to; linear expansion is asked of solids only.
+struct BoundedField {
     double TMaterial::*field;
     bool solidsOnly;
-    double lowest;
-    double highest;
 };
+
+BoundedField FieldOf(BoundedConstant constant) {
+    switch (constant) {
+        case BoundedConstant::LinearExpansion:
+            return {&TMaterial::Alpha, true};
+        case BoundedConstant::VolumeExpansion:
+            return {&TMaterial::Beta, false};
+        case BoundedConstant::SpecificHeatJ:
+            return {&TMaterial::SpecHeatJ, false};
+        case BoundedConstant::SpecificHeatKcal:
+            return {&TMaterial::SpecHeatKcal, false};
+        case BoundedConstant::FusionKJ:
+            return {&TMaterial::FusionKJ, false};
+        case BoundedConstant::FusionKcal:
+            return {&TMaterial::FusionKcal, false};
+        case BoundedConstant::VaporizationKJ:
+            return {&TMaterial::VaporKJ, false};
+        case BoundedConstant::VaporizationKcal:
+            return {&TMaterial::VaporKcal, false};
+        case BoundedConstant::Conductivity:
+            return {&TMaterial::Conductivity, false};
+    }
+    return {};
+}
 
 // The plausibility limits of the calculation come from the same tables, so the shipped values
 // must reach each bound and stay inside it; a typo in the file would make a material unusable.
 TEST(ShippedMaterials, ReachesEveryPlausibilityBoundAndExceedsNone) {
-    const BoundCase cases[] = {
-        {"linear expansion", &TMaterial::Alpha, true, 4e-7, 2.9e-5},
-        {"volume expansion", &TMaterial::Beta, false, 1e-6, 0.0034},
-        {"specific heat J", &TMaterial::SpecHeatJ, false, 128, 4186},
-        {"specific heat kcal", &TMaterial::SpecHeatKcal, false, 0.0305, 1},
-        {"fusion kJ", &TMaterial::FusionKJ, false, 5.23, 380},
-        {"fusion kcal", &TMaterial::FusionKcal, false, 1.25, 90},
-        {"vaporization kJ", &TMaterial::VaporKJ, false, 20.9, 11400},
-        {"vaporization kcal", &TMaterial::VaporKcal, false, 4.99, 2720},
-        {"conductivity", &TMaterial::Conductivity, false, 0.01, 2000},
-    };
     const TMaterials table = ShippedTable();
-    for (const auto& c : cases) {
+    for (const auto& c : testing::kConstantBounds) {
         SCOPED_TRACE(c.name);
+        const BoundedField bounded = FieldOf(c.constant);
         double lowest = INFINITY;
         double highest = 0;
         for (const TMaterial& m : table) {
-            const double value = m.*c.field;
-            if (value == 0 || (c.solidsOnly && m.StateCode != 'S')) {
+            const double value = m.*bounded.field;
+            if (value == 0 || (bounded.solidsOnly && m.StateCode != 'S')) {
                 continue;
             }
             lowest = std::min(lowest, value);
