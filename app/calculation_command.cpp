@@ -9,6 +9,8 @@
 #include "app/control_state.h"
 #include "app/kalorium_main.h"
 #include "app/message_box.h"
+#include "app/mode_keys.h"
+#include "app/utf8.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "materials/material_phase.h"
@@ -17,16 +19,12 @@ using namespace kalorium;
 
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Which field takes part is decided by whether the layout shows it, not by the mode.
 std::optional<std::string> ShownText(const QLineEdit* field, const QWidget* window) {
     if (!field->isVisibleTo(window)) {
         return std::nullopt;
     }
-    return field->text().toStdString();
+    return S(field->text());
 }
 
 void FillScales(QTableWidget* table, const CheckedCalculation& checked) {
@@ -58,18 +56,20 @@ void TfKalorium::btCalcClick() {
     EmptyCells(sgScale);
 
     CalcRequest request;
-    request.mode = iCalc;
-    request.temperature = edTemperature->text().toStdString();
+    const CalcMode mode = ModeOf(iCalc);
+    request.mode = mode;
+    request.temperature = S(edTemperature->text());
     request.temperature2 = ShownText(edTemperature2, this);
     request.quantity = ShownText(edQuantity, this);
     request.quantity2 = ShownText(edQuantity2, this);
     request.constant = ShownText(edConstant, this);
     request.constant2 = ShownText(edConstant2, this);
-    request.expansion = sExpansion.toStdString();
-    request.heatUnit = sHeatUnit.toStdString();
-    request.tempUnit = sTempUnit.toStdString();
+    request.expansion = ExpansionOf(sExpansion);
+    request.phaseChange =
+        rbSelect1->isChecked() ? PhaseChangeKind::Fusion : PhaseChangeKind::Vaporization;
+    request.heatUnit = HeatUnitOf(sHeatUnit);
+    request.scale = ScaleOf(sTempUnit);
     request.constantsCheckingDisabled = mSettingsNoConstCheck->isChecked();
-    request.select1Checked = rbSelect1->isChecked();
     request.focusField = [&fields](CalcField field) {
         fields[static_cast<std::size_t>(field)]->setFocus();
     };
@@ -97,21 +97,21 @@ void TfKalorium::btCalcClick() {
         edTemperature2->setText(Q(checked.exchange->temperature2Text));
     }
     FillScales(sgScale, checked);
-    if (iCalc == mode::Scales) {
+    if (mode == CalcMode::Scales) {
         return;  // the scales table is the whole answer
     }
 
-    const std::optional<std::string> unit = ResultUnit(iCalc, request.heatUnit);
+    const std::optional<HeatUnit> unit = ResultUnit(mode, request.heatUnit);
     // A phase change shows its unit before its product is known, heat transfer only with it.
-    const bool unitBeforeResult = iCalc == mode::Phases;
+    const bool unitBeforeResult = ResultUnitBeforeResult(mode);
     if (unit && unitBeforeResult) {
-        SetCaption(laUCalcResult, Q(*unit));
+        SetCaption(laUCalcResult, Q(UnitText(*unit)));
     }
-    rResult = ComputeResult(iCalc, checked, values, request.heatUnit);
+    rResult = ComputeResult(mode, checked, values, request.heatUnit);
     if (unit && !unitBeforeResult) {
-        SetCaption(laUCalcResult, Q(*unit));
+        SetCaption(laUCalcResult, Q(UnitText(*unit)));
     }
-    if (iCalc == mode::Phases) {
+    if (mode == CalcMode::Phases) {
         const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
         const PhaseLabel phase = DescribePhase({.material = material,
                                                 .temperatureGiven = checked.temperatureCount > 0,

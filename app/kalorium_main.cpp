@@ -9,7 +9,9 @@
 #include "app/design_scale.h"
 #include "app/handler_guard.h"
 #include "app/message_box.h"
+#include "app/mode_keys.h"
 #include "app/separators.h"
+#include "app/utf8.h"
 #include "core/mode_layout.h"
 #include "help/about.h"
 #include "help/help_window.h"
@@ -19,14 +21,6 @@ using namespace kalorium;
 TfKalorium* fKalorium = nullptr;
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string S(const QString& text) {
-    return text.toStdString();
-}
 
 // The folder of the installed copy of materials.txt, used when the working folder has none.
 std::filesystem::path InstalledMaterialsFolder() {
@@ -54,6 +48,7 @@ TfKalorium::TfKalorium(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     ApplyDesignScale();
     ApplyFieldColours();
+    TagObjectItems();
     WireHandlers();
     FormCreate();
 }
@@ -104,6 +99,15 @@ void TfKalorium::ApplyFieldColours() {
     SetFieldColour(edCalcResult, Qt::yellow);
     for (QLineEdit* field : {edTemperature, edTemperature2}) {
         InstallHintSwitch(field);
+    }
+}
+
+void TfKalorium::TagObjectItems() {
+    // Each object carries its place in kRadiationObjects; the custom entry, the last item,
+    // carries none.
+    for (int item = 0; item < cobObject->count(); ++item) {
+        const bool custom = item == cobObject->count() - 1;
+        cobObject->setItemData(item, custom ? -1 : item);
     }
 }
 
@@ -178,20 +182,18 @@ void TfKalorium::FormCreate() {
             .defaultButton = QMessageBox::Ok,
         });
     }
-    sExpansion = QStringLiteral("linear");
-    sTempUnit = QStringLiteral("°C");
-    sHeatUnit = QStringLiteral("J");
-    sPhaseChange = QStringLiteral("fusion");
+    sExpansion = KeyOf(ExpansionKind::Linear);
+    sTempUnit = KeyOf(TempScale::Celsius);
+    sHeatUnit = KeyOf(HeatUnit::Joule);
+    sPhaseChange = KeyOf(PhaseChangeKind::Fusion);
     bStart = true;
     mCalcScalesClick();
 }
 
 std::pair<QString, QString> TfKalorium::ModeTexts() const {
-    const std::string expansion = S(sExpansion);
-    const std::string phaseChange = S(sPhaseChange);
-    const std::string heatUnit = S(sHeatUnit);
-    const KindAndUnit texts = kalorium::ModeTexts(iCalc, expansion, phaseChange, heatUnit);
-    return {Q(texts.first), Q(texts.second)};
+    const KindAndUnit texts =
+        kalorium::ModeTexts(ModeOf(iCalc), sExpansion, sPhaseChange, sHeatUnit);
+    return {texts.first, texts.second};
 }
 
 void TfKalorium::FocusTemperature() {
@@ -203,19 +205,19 @@ void TfKalorium::ShowConstantsOfChoice() {
     ShowConstants(iCalc, kind, unit, MaterialName(cobMaterial, iMaterial), aMaterials);
 }
 
-void TfKalorium::EnterMaterialMode(int calcMode) {
-    iCalc = calcMode;
-    sHeatUnit = Q(HeatUnitOnEntering(calcMode, S(sHeatUnit)));
-    ShowCalcFields(calcMode);
+void TfKalorium::EnterMaterialMode(CalcMode mode) {
+    iCalc = ModeNumber(mode);
+    sHeatUnit = KeyOf(HeatUnitOnEntering(mode, HeatUnitOf(sHeatUnit)));
+    ShowCalcFields(iCalc);
     const auto [first, second] = ModeTexts();
-    SetCalcLabels(calcMode, first, second);
-    FillMaterials(calcMode, aMaterials, CommandFilter(calcMode, S(sExpansion)), iMaterial);
+    SetCalcLabels(iCalc, first, second);
+    FillMaterials(iCalc, aMaterials, CommandFilter(mode, ExpansionOf(sExpansion)), iMaterial);
     ShowConstantsOfChoice();
     FocusTemperature();
 }
 
 void TfKalorium::mCalcScalesClick() {
-    iCalc = mode::Scales;
+    iCalc = ModeNumber(CalcMode::Scales);
     ShowCalcFields(iCalc);
     // The start-up runs this command before the window is shown and leaves the focus alone.
     if (bStart) {
@@ -226,23 +228,23 @@ void TfKalorium::mCalcScalesClick() {
 }
 
 void TfKalorium::mCalcExpansionClick() {
-    EnterMaterialMode(mode::Expansion);
+    EnterMaterialMode(CalcMode::Expansion);
 }
 
 void TfKalorium::mCalcTransferClick() {
-    EnterMaterialMode(mode::Transfer);
+    EnterMaterialMode(CalcMode::Transfer);
 }
 
 void TfKalorium::mCalcPhasesClick() {
-    EnterMaterialMode(mode::Phases);
+    EnterMaterialMode(CalcMode::Phases);
 }
 
 void TfKalorium::mCalcConductionClick() {
-    EnterMaterialMode(mode::Conduction);
+    EnterMaterialMode(CalcMode::Conduction);
 }
 
 void TfKalorium::mCalcRadiationClick() {
-    iCalc = mode::Radiation;
+    iCalc = ModeNumber(CalcMode::Radiation);
     ShowCalcFields(iCalc);
     SetCalcLabels(iCalc, {}, {});
     // Selecting from the program runs no cobObjectChange: the emissivity field opens empty
@@ -258,9 +260,10 @@ void TfKalorium::mCalcExitClick() {
 }
 
 void TfKalorium::mSettingsKcalClick() {
-    const KcalSwitch next = KcalClick(mSettingsKcal->isChecked(), iCalc, S(sPhaseChange));
+    const KcalSwitch next =
+        KcalClick(mSettingsKcal->isChecked(), ModeOf(iCalc), PhaseChangeOf(sPhaseChange));
     mSettingsKcal->setChecked(next.checked);
-    sHeatUnit = Q(next.heatUnit);
+    sHeatUnit = KeyOf(next.heatUnit);
     for (const Caption& caption : next.captions) {
         SetCaption(CaptionControl(caption.target), Q(caption.text));
     }
@@ -297,12 +300,13 @@ void TfKalorium::rbSelect1Change() {
     if (!rbSelect1->isChecked()) {
         return;
     }
-    sExpansion = QStringLiteral("linear");
-    sPhaseChange = QStringLiteral("fusion");
-    if (iCalc != mode::Expansion && iCalc != mode::Phases) {
+    sExpansion = KeyOf(ExpansionKind::Linear);
+    sPhaseChange = KeyOf(PhaseChangeKind::Fusion);
+    if (!HasKinds(ModeOf(iCalc))) {
         return;
     }
-    FillMaterials(iCalc, aMaterials, CommandFilter(iCalc, S(sExpansion)), iMaterial);
+    FillMaterials(iCalc, aMaterials, CommandFilter(ModeOf(iCalc), ExpansionKind::Linear),
+                  iMaterial);
     const auto [first, second] = ModeTexts();
     SetCalcLabels(iCalc, first, second);
     ShowConstantsOfChoice();
@@ -312,10 +316,10 @@ void TfKalorium::rbSelect2Change() {
     if (!rbSelect2->isChecked()) {
         return;
     }
-    sExpansion = QStringLiteral("volume");
-    sPhaseChange = QStringLiteral("vaporization");
+    sExpansion = KeyOf(ExpansionKind::Volume);
+    sPhaseChange = KeyOf(PhaseChangeKind::Vaporization);
     FillMaterials(iCalc, aMaterials, MaterialFilter::All, iMaterial);
-    if (iCalc != mode::Expansion && iCalc != mode::Phases) {
+    if (!HasKinds(ModeOf(iCalc))) {
         return;
     }
     const auto [first, second] = ModeTexts();
@@ -324,8 +328,8 @@ void TfKalorium::rbSelect2Change() {
 }
 
 void TfKalorium::cobScalesChange() {
-    if (const auto unit = TempUnitOfScale(cobScales->currentIndex())) {
-        sTempUnit = Q(*unit);
+    if (const auto scale = TempUnitOfScale(cobScales->currentIndex())) {
+        sTempUnit = KeyOf(*scale);
     }
 }
 
@@ -344,7 +348,7 @@ void TfKalorium::cobMaterialChange() {
 }
 
 void TfKalorium::cobObjectChange() {
-    if (const auto emissivity = ObjectEmissivityText(S(cobObject->currentText()))) {
+    if (const auto emissivity = ObjectEmissivityText(cobObject->currentData().toInt())) {
         SetReadOnlyState(edConstant);
         edConstant->setText(Q(*emissivity));
     } else {
@@ -355,21 +359,21 @@ void TfKalorium::cobObjectChange() {
 
 QWidget* TfKalorium::CaptionControl(CaptionTarget target) const {
     switch (target) {
-        case CaptionTarget::rbSelect1:
+        case CaptionTarget::FirstKind:
             return rbSelect1;
-        case CaptionTarget::rbSelect2:
+        case CaptionTarget::SecondKind:
             return rbSelect2;
-        case CaptionTarget::laQuantity:
+        case CaptionTarget::Quantity:
             return laQuantity;
-        case CaptionTarget::laUQuantity:
+        case CaptionTarget::QuantityUnit:
             return laUQuantity;
-        case CaptionTarget::laConstant:
+        case CaptionTarget::Constant:
             return laConstant;
-        case CaptionTarget::laConstant2:
+        case CaptionTarget::Constant2:
             return laConstant2;
-        case CaptionTarget::laCalcResult:
+        case CaptionTarget::Result:
             return laCalcResult;
-        case CaptionTarget::laUCalcResult:
+        case CaptionTarget::ResultUnit:
             break;
     }
     return laUCalcResult;
@@ -402,9 +406,9 @@ std::vector<QWidget*> TfKalorium::GroupControls(ControlGroup group) const {
 void ShowCalcFields(int calcMode) {
     TfKalorium& w = *fKalorium;
     EmptyCells(w.sgScale);
-    SetCaption(w.laCalculation, Q(asCalculations[static_cast<std::size_t>(calcMode)]) + u'.');
+    SetCaption(w.laCalculation, Q(Title(ModeOf(calcMode))) + u'.');
 
-    const ModeLayout& layout = LayoutOfMode(calcMode);
+    const ModeLayout& layout = LayoutOfMode(ModeOf(calcMode));
     SetCaption(w.laTemperature, Q(layout.temperatureCaption));
     for (std::size_t group = 0; group < kControlGroupCount; ++group) {
         const auto controlGroup = static_cast<ControlGroup>(group);
@@ -446,7 +450,8 @@ void SetCalcLabels(int calcMode, const QString& first, const QString& second) {
         SetEditableState(field);
         field->clear();
     }
-    for (const Caption& caption : CalcLabels(calcMode, S(first), S(second))) {
+    const CalcMode mode = ModeOf(calcMode);
+    for (const Caption& caption : CalcLabels(mode, ChoiceOfTexts(mode, first, second))) {
         SetCaption(w.CaptionControl(caption.target), Q(caption.text));
     }
 }
@@ -456,7 +461,7 @@ void FillMaterials(int calcMode, const TMaterials& materials, MaterialFilter fil
     QComboBox* list = fKalorium->cobMaterial;
     const std::string remembered =
         RememberedChoice(list->count(), MaterialName(list, list->currentIndex()));
-    const MaterialList next = ListMaterials(calcMode, materials, filter, remembered);
+    const MaterialList next = ListMaterials(ModeOf(calcMode), materials, filter, remembered);
     list->clear();
     for (const std::string& item : next.items) {
         list->addItem(Q(item), QByteArray::fromStdString(item));
@@ -468,7 +473,9 @@ void FillMaterials(int calcMode, const TMaterials& materials, MaterialFilter fil
 void ShowConstants(int calcMode, const QString& kind, const QString& unit,
                    const std::string& materialName, const TMaterials& materials) {
     TfKalorium& w = *fKalorium;
-    const ConstantTexts texts = ConstantsOf(calcMode, S(kind), S(unit), materialName, materials);
+    const CalcMode mode = ModeOf(calcMode);
+    const ConstantTexts texts =
+        ConstantsOf(mode, ChoiceOfTexts(mode, kind, unit), materialName, materials);
     const std::pair<QLineEdit*, const std::optional<std::string>&> fields[] = {
         {w.edConstant, texts.constant},
         {w.edConstant2, texts.constant2},

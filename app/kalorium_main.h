@@ -87,6 +87,7 @@ protected:
 private:
     void ApplyDesignScale();
     void ApplyFieldColours();
+    void TagObjectItems();
     void WireHandlers();
 
     // The texts the current mode passes to SetCalcLabels and ShowConstants.
@@ -94,7 +95,7 @@ private:
     QWidget* CaptionControl(kalorium::CaptionTarget target) const;
     std::vector<QWidget*> GroupControls(kalorium::ControlGroup group) const;
     // The whole command of a mode that works with a material.
-    void EnterMaterialMode(int calcMode);
+    void EnterMaterialMode(kalorium::CalcMode mode);
     void FocusTemperature();
     void ShowConstantsOfChoice();
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/checked_math.h"
+#include "core/mode_table.h"
 #include "core/number_text.h"
 
 namespace kalorium {
@@ -13,86 +14,27 @@ namespace {
 constexpr std::string_view kBelowAbsoluteZero = "*Temperature cannot be under absolute zero!";
 constexpr std::string_view kEmissivityRange = "*Emissivity must be a value between 0 and 1!";
 
-// A plausible range for a material constant; both bounds pass.
-struct ConstantLimit {
-    bool absolute;  // an expansion coefficient is tested by its size, whatever its sign
-    double lowest;
-    double highest;
-    std::string_view message;
-};
-
-constexpr ConstantLimit kLinearExpansionLimit{
-    true, 4e-7, 2.9e-5,
-    "*Coefficient of linear expansion is supposed to be between \u00B10.4E-6 and \u00B129E-6!"};
-constexpr ConstantLimit kVolumeExpansionLimit{
-    true, 1e-6, 0.0034,
-    "*Coefficient of volume expansion is supposed to be between \u00B11E-6 and \u00B13400E-6!"};
-constexpr ConstantLimit kSpecificHeatJLimit{
-    true, 128, 4186, "*Specific heat is supposed to be between 128 and 4186!"};
-constexpr ConstantLimit kSpecificHeatKcalLimit{
-    true, 0.0305, 1, "*Specific heat is supposed to be between 0.0305 and 1!"};
-constexpr ConstantLimit kFusionKJLimit{
-    true, 5.23, 380, "*Latent heat of fusion is supposed to be between 5.23 and 380!"};
-constexpr ConstantLimit kFusionKcalLimit{
-    true, 1.25, 90, "*Latent heat of fusion is supposed to be between 1.25 and 90!"};
-constexpr ConstantLimit kVaporizationKJLimit{
-    true, 20.9, 11400, "*Latent heat of vaporization is supposed to be between 20.9 and 11400!"};
-constexpr ConstantLimit kVaporizationKcalLimit{
-    true, 4.99, 2720, "*Latent heat of vaporization is supposed to be between 4.99 and 2720!"};
-constexpr ConstantLimit kConductivityLimit{
-    false, 0.01, 2000, "*Thermal Conductivity is supposed to be between 0.010 and 2000!"};
+ModeChoice ChoiceOf(const CalcRequest& request) {
+    return {request.expansion, request.phaseChange, request.heatUnit};
+}
 
 const ConstantLimit* LimitFor(const CalcRequest& request) {
-    switch (request.mode) {
-        case mode::Expansion:
-            return request.expansion == "linear" ? &kLinearExpansionLimit : &kVolumeExpansionLimit;
-        case mode::Transfer:
-            return request.heatUnit == "J" ? &kSpecificHeatJLimit : &kSpecificHeatKcalLimit;
-        case mode::Phases:
-            if (request.select1Checked) {
-                return request.heatUnit == "kJ" ? &kFusionKJLimit : &kFusionKcalLimit;
-            }
-            return request.heatUnit == "kJ" ? &kVaporizationKJLimit : &kVaporizationKcalLimit;
-        case mode::Conduction:
-            return &kConductivityLimit;
-        default:
-            return nullptr;
-    }
+    const ModeRow& row = RowOf(request.mode);
+    return VariantOf(row, ChoiceOf(request)).limits[HeatIndex(row, request.heatUnit)];
 }
 
 std::string_view QuantityName(const CalcRequest& request) {
-    switch (request.mode) {
-        case mode::Expansion:
-            return request.expansion == "linear" ? "length" : "volume";
-        case mode::Transfer:
-        case mode::Phases:
-            return "mass";
-        default:
-            return "surface area";
-    }
+    return VariantOf(RowOf(request.mode), ChoiceOf(request)).quantityName;
 }
 
-std::string_view ConstantName(int mode) {
-    switch (mode) {
-        case mode::Expansion:
-            return "expansion coefficient";
-        case mode::Transfer:
-            return "specific heat";
-        case mode::Phases:
-            return "latent heat";
-        case mode::Conduction:
-            return "thermal conductivity";
-        default:
-            return "emissivity";
-    }
-}
-
-Scales ToScales(double typed, std::string_view tempUnit) {
-    if (tempUnit == kCelsiusUnit) {
-        return {typed, CelsiusToFahrenheit(typed), CelsiusToKelvin(typed)};
-    }
-    if (tempUnit == kFahrenheitUnit) {
-        return {FahrenheitToCelsius(typed), typed, FahrenheitToKelvin(typed)};
+Scales ToScales(double typed, TempScale scale) {
+    switch (scale) {
+        case TempScale::Celsius:
+            return {typed, CelsiusToFahrenheit(typed), CelsiusToKelvin(typed)};
+        case TempScale::Fahrenheit:
+            return {FahrenheitToCelsius(typed), typed, FahrenheitToKelvin(typed)};
+        case TempScale::Kelvin:
+            break;
     }
     return {KelvinToCelsius(typed), KelvinToFahrenheit(typed), typed};
 }
@@ -157,7 +99,7 @@ private:
     // first temperature is recorded, and the second is still read.
     void ReadTemperatures() {
         if (request_.temperature.empty()) {
-            if (request_.mode == mode::Phases) {
+            if (request_.mode == CalcMode::Phases) {
                 return;
             }
             Fail("temperature 1", CalcField::Temperature);
@@ -169,7 +111,7 @@ private:
             return;
         }
         if (request_.temperature2->empty()) {
-            if (request_.mode != mode::Scales) {
+            if (request_.mode != CalcMode::Scales) {
                 Fail("temperature 2", CalcField::Temperature2);
             }
             return;
@@ -204,8 +146,8 @@ private:
         if (!Shown(request_.constant)) {
             return;
         }
-        const bool mayBeNegative = request_.mode == mode::Expansion;
-        auto number = ReadRequired(*request_.constant, mayBeNegative, ConstantName(request_.mode),
+        const ModeRow& row = RowOf(request_.mode);
+        auto number = ReadRequired(*request_.constant, row.constantMayBeNegative, row.constantName,
                                    CalcField::Constant);
         if (!number) {
             return;
@@ -222,7 +164,7 @@ private:
         const double typed[] = {values_.temp1, values_.temp2};
         const CalcField fields[] = {CalcField::Temperature, CalcField::Temperature2};
         for (int i = 0; i < checked_.temperatureCount; ++i) {
-            checked_.temperatures[i] = ToScales(typed[i], request_.tempUnit);
+            checked_.temperatures[i] = ToScales(typed[i], request_.scale);
             if (Less(checked_.temperatures[i].kelvin, 0)) {
                 Fail(kBelowAbsoluteZero, fields[i]);
             }
@@ -232,7 +174,7 @@ private:
     // The emissivity range is physics, not plausibility, so it holds even with the checking off.
     void TestConstantRanges() {
         const double constant = values_.constant;
-        if (request_.mode == mode::Radiation && (Less(constant, 0) || Greater(constant, 1))) {
+        if (request_.mode == CalcMode::Radiation && (Less(constant, 0) || Greater(constant, 1))) {
             Fail(kEmissivityRange, CalcField::Constant);
             return;
         }
@@ -249,11 +191,11 @@ private:
 
     // The melting or boiling point is always in °C, whatever scale the temperatures are typed in.
     void TestPointOrExchange() {
-        if (request_.mode == mode::Phases) {
+        if (request_.mode == CalcMode::Phases) {
             if (ShownAndFilled(request_.constant2) && Less(CelsiusToKelvin(values_.constant2), 0)) {
                 Fail(kBelowAbsoluteZero, CalcField::Constant2);
             }
-        } else if (request_.mode == mode::Conduction && Less(values_.temp1, values_.temp2)) {
+        } else if (request_.mode == CalcMode::Conduction && Less(values_.temp1, values_.temp2)) {
             std::swap(values_.temp1, values_.temp2);
             std::swap(checked_.temperatures[0], checked_.temperatures[1]);
             checked_.exchange =
@@ -288,42 +230,64 @@ CalcCheck CheckCalculation(const CalcRequest& request, FieldValues& values) {
     return CommandRun(request, values).Run();
 }
 
-double ComputeResult(int mode, const CheckedCalculation& checked, const FieldValues& values,
-                     std::string_view heatUnit) {
-    const Scales& first = checked.temperatures[0];
-    const Scales& second = checked.temperatures[1];
-    switch (mode) {
-        case mode::Expansion:
-            return Mul(
-                Mul(Sub(second.celsius, first.celsius), Mul(values.constant, values.quantity)),
-                kThousand);
-        case mode::Transfer: {
-            const double heat =
-                Mul(Sub(second.celsius, first.celsius), Mul(values.constant, values.quantity));
-            return heatUnit == "J" ? Div(heat, kThousand) : heat;
-        }
-        case mode::Phases:
-            return Mul(values.quantity, values.constant);
-        case mode::Conduction:
-            return Div(
-                Mul(Sub(first.celsius, second.celsius), Mul(values.constant, values.quantity)),
-                Mul(values.quantity2, kCentimetre));
-        case mode::Radiation:
-            return Mul(Sub(FourthPower(second.kelvin), FourthPower(first.kelvin)),
-                       Mul(Mul(kStefanBoltzmann, values.quantity), values.constant));
-        default:
-            throw std::invalid_argument("no result in calculation mode " + std::to_string(mode));
+double ComputeResult(CalcMode mode, const CheckedCalculation& checked, const FieldValues& values,
+                     HeatUnit heatUnit) {
+    const ResultFormula formula = RowOf(mode).formula;
+    if (formula == nullptr) {
+        throw std::invalid_argument("no result in calculation mode " +
+                                    std::to_string(IndexOf(mode)));
     }
+    return formula(checked, values, heatUnit);
 }
 
-std::optional<std::string> ResultUnit(int mode, std::string_view heatUnit) {
-    if (mode == mode::Transfer) {
-        return heatUnit == "J" ? "kJ" : "kcal";
-    }
-    if (mode == mode::Phases) {
-        return std::string(heatUnit);
+double ExpansionResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit) {
+    const Scales& first = checked.temperatures[0];
+    const Scales& second = checked.temperatures[1];
+    return Mul(Mul(Sub(second.celsius, first.celsius), Mul(values.constant, values.quantity)),
+               kThousand);
+}
+
+double TransferResult(const CheckedCalculation& checked, const FieldValues& values,
+                      HeatUnit heatUnit) {
+    const Scales& first = checked.temperatures[0];
+    const Scales& second = checked.temperatures[1];
+    const double heat =
+        Mul(Sub(second.celsius, first.celsius), Mul(values.constant, values.quantity));
+    return heatUnit == HeatUnit::Joule ? Div(heat, kThousand) : heat;
+}
+
+double PhaseChangeResult(const CheckedCalculation&, const FieldValues& values, HeatUnit) {
+    return Mul(values.quantity, values.constant);
+}
+
+double ConductionResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit) {
+    const Scales& hot = checked.temperatures[0];
+    const Scales& cold = checked.temperatures[1];
+    return Div(Mul(Sub(hot.celsius, cold.celsius), Mul(values.constant, values.quantity)),
+               Mul(values.quantity2, kCentimetre));
+}
+
+double RadiationResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit) {
+    const Scales& object = checked.temperatures[0];
+    const Scales& environment = checked.temperatures[1];
+    return Mul(Sub(FourthPower(environment.kelvin), FourthPower(object.kelvin)),
+               Mul(Mul(kStefanBoltzmann, values.quantity), values.constant));
+}
+
+std::optional<HeatUnit> ResultUnit(CalcMode mode, HeatUnit heatUnit) {
+    switch (RowOf(mode).resultUnit) {
+        case ResultUnitRule::Fixed:
+            return std::nullopt;
+        case ResultUnitRule::ShownInKJ:
+            return heatUnit == HeatUnit::Joule ? HeatUnit::Kilojoule : HeatUnit::Kilocalorie;
+        case ResultUnitRule::AsWorked:
+            return heatUnit;
     }
     return std::nullopt;
+}
+
+bool ResultUnitBeforeResult(CalcMode mode) {
+    return RowOf(mode).resultUnit == ResultUnitRule::AsWorked;
 }
 
 }  // namespace kalorium

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "core/mode_layout.h"
+#include "core/calc_mode.h"
 #include "core/temperature.h"
 
 // The checks and formulas of the "Calculation" command, without any window.
@@ -41,18 +41,19 @@ struct FieldValues {
 // What the command reads from the window. A field the layout hides is nullopt and takes no part;
 // a shown field with the empty text is empty. Texts are UTF-8.
 struct CalcRequest {
-    int mode = mode::Scales;
+    CalcMode mode = CalcMode::Scales;
     std::string temperature;  // always shown
     std::optional<std::string> temperature2;
     std::optional<std::string> quantity;
     std::optional<std::string> quantity2;
     std::optional<std::string> constant;
     std::optional<std::string> constant2;
-    std::string expansion = "linear";                  // "linear" or "volume"
-    std::string heatUnit = "J";                        // "J", "kJ" or "kcal"
-    std::string tempUnit = std::string(kCelsiusUnit);  // "°C", "°F", anything else is kelvin
+    ExpansionKind expansion = ExpansionKind::Linear;
+    // The kind the radio buttons show, which sets the limits of a latent heat.
+    PhaseChangeKind phaseChange = PhaseChangeKind::Fusion;
+    HeatUnit heatUnit = HeatUnit::Joule;
+    TempScale scale = TempScale::Celsius;  // of the typed temperatures
     bool constantsCheckingDisabled = false;
-    bool select1Checked = true;  // linear expansion or melting
     // Called with the field of the first failure at the moment it is recorded, so that the
     // focus is where it belongs also when a later field throws in the same command.
     std::function<void(CalcField)> focusField;
@@ -102,22 +103,40 @@ struct CheckedCalculation {
 using CalcCheck = std::variant<CalcFailure, CheckedCalculation>;
 
 // Reads and checks every shown field, updating values as it goes. Examples:
-//   mode 2, temperatures "20" and "", ...          -> CalcFailure{"temperature 2", Temperature2}
-//   mode 0, "-273.16" °C                           -> CalcFailure{"*Temperature cannot be under
-//                                                     absolute zero!", Temperature}
-//   mode 4, temperatures "20" and "100", ...       -> checked, temperatures[0].celsius == 100,
-//                                                     exchange {"100", "20"}
+//   Transfer, temperatures "20" and "", ...     -> CalcFailure{"temperature 2", Temperature2}
+//   Scales, "-273.16" °C                        -> CalcFailure{"*Temperature cannot be under
+//                                                  absolute zero!", Temperature}
+//   Conduction, temperatures "20" and "100", ... -> checked, temperatures[0].celsius == 100,
+//                                                  exchange {"100", "20"}
 CalcCheck CheckCalculation(const CalcRequest& request, FieldValues& values);
 
-// The result of modes 1 to 5 from the checked values (mode 0 has none and throws
+// The result of modes 1 to 5 from the checked values (temperature scales have none and throw
 // std::invalid_argument). heatUnit matters in heat transfer only. Examples:
-//   mode 5, 0 °C and 100 °C, area 1, emissivity 1 -> 783.6645768912449
-//   mode 4 with a thickness of 0                   -> throws ArithmeticError
-double ComputeResult(int mode, const CheckedCalculation& checked, const FieldValues& values,
-                     std::string_view heatUnit);
+//   Radiation, 0 °C and 100 °C, area 1, emissivity 1 -> 783.6645768912449
+//   Conduction with a thickness of 0                -> throws ArithmeticError
+double ComputeResult(CalcMode mode, const CheckedCalculation& checked, const FieldValues& values,
+                     HeatUnit heatUnit);
 
-// The unit the result label shows, where it depends on the heat unit:
-//   (2, "J") -> "kJ", (2, "kcal") -> "kcal", (3, "kJ") -> "kJ", (4, "J") -> nullopt
-std::optional<std::string> ResultUnit(int mode, std::string_view heatUnit);
+// The formula of each mode, evaluated in the order written, through the checked arithmetic.
+// Temperature 1 is checked.temperatures[0] (in heat conduction the hot one), temperature 2
+// checked.temperatures[1].
+//   (T2 - T1) °C × (α × L) × 1000, in mm or mL
+double ExpansionResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
+//   (T2 - T1) °C × (c × m), divided by 1000 when the heat unit is J
+double TransferResult(const CheckedCalculation& checked, const FieldValues& values,
+                      HeatUnit heatUnit);
+//   m × L
+double PhaseChangeResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
+//   ((T1 - T2) °C × (k × A)) / (d × 0.01)
+double ConductionResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
+//   (T2⁴ - T1⁴) K × ((5.67e-8 × A) × ε)
+double RadiationResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
+
+// The unit the result label shows, where it depends on the heat unit, and whether it is
+// written before the result is computed (phase changes) or after it (heat transfer):
+//   (Transfer, Joule) -> kJ, (Transfer, Kilocalorie) -> kcal, (Phases, Kilojoule) -> kJ,
+//   (Conduction, Joule) -> nullopt
+std::optional<HeatUnit> ResultUnit(CalcMode mode, HeatUnit heatUnit);
+bool ResultUnitBeforeResult(CalcMode mode);
 
 }  // namespace kalorium

@@ -7,83 +7,79 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calc_mode.h"
+
 // What each calculation mode shows: the groups of controls, the captions and units, the hints
 // of the two temperature fields and the place of the result label. The window applies these
 // tables to its controls; nothing here knows a widget.
 namespace kalorium {
 
-// The calculation modes, the values of iCalc.
-namespace mode {
-inline constexpr int Scales = 0;
-inline constexpr int Expansion = 1;
-inline constexpr int Transfer = 2;
-inline constexpr int Phases = 3;
-inline constexpr int Conduction = 4;
-inline constexpr int Radiation = 5;
-}  // namespace mode
-
-inline constexpr int kModeCount = 6;
-
-// The titles of the modes, indexed by mode; also the captions of their menu items.
-inline constexpr std::array<std::string_view, kModeCount> asCalculations = {
-    "Temperature scales", "Thermal expansion", "Heat transfer",
-    "Phase changes",      "Heat conduction",   "Heat radiation",
-};
+// The title of a mode; also the caption of its menu item.
+//   Title(CalcMode::Transfer) -> "Heat transfer"
+std::string_view Title(CalcMode mode);
 
 // Groups of controls that are always shown or hidden together.
 enum class ControlGroup {
-    SecondTemperature,  // laTemperature2, edTemperature2
-    Choice,             // rbSelect1, rbSelect2
-    Material,           // laMaterial, cobMaterial
-    Object,             // laObject, cobObject
-    Quantity,           // laQuantity, edQuantity, laUQuantity
-    Thickness,          // laQuantity2, edQuantity2, laUQuantity2
-    Constant,           // laConstant, edConstant
-    SecondConstant,     // laConstant2, edConstant2, laUConstant2, laPhase
-    Result,             // laCalcResult, edCalcResult, laUCalcResult
+    SecondTemperature,  // the second temperature with its label
+    Choice,             // the two kinds
+    Material,           // the material list with its label
+    Object,             // the object list with its label
+    Quantity,           // the quantity with its label and unit
+    Thickness,          // the thickness with its label and unit
+    Constant,           // the constant with its label
+    SecondConstant,     // the melting or boiling point with its label, unit and the phase
+    Result,             // the result with its label and unit
 };
-inline constexpr std::size_t kControlGroupCount = 9;
+
+constexpr bool IsLast(ControlGroup group) {
+    switch (group) {
+        case ControlGroup::SecondTemperature:
+        case ControlGroup::Choice:
+        case ControlGroup::Material:
+        case ControlGroup::Object:
+        case ControlGroup::Quantity:
+        case ControlGroup::Thickness:
+        case ControlGroup::Constant:
+        case ControlGroup::SecondConstant:
+            return false;
+        case ControlGroup::Result:
+            return true;
+    }
+    return false;
+}
+
+inline constexpr std::size_t kControlGroupCount = CountOf<ControlGroup>();
 
 struct ModeLayout {
-    std::string_view temperatureCaption;         // laTemperature
+    std::string_view temperatureCaption;         // of the first temperature
     std::array<bool, kControlGroupCount> shown;  // indexed by ControlGroup
     bool hintsOn;
-    // The hint texts the mode writes onto edTemperature and edTemperature2; empty where the
-    // fields keep the texts they have.
+    // The hint texts the mode writes onto the two temperature fields; empty where the fields
+    // keep the texts they have.
     std::string_view temperatureHint;
     std::string_view temperature2Hint;
-    int resultLabelLeft;  // laCalcResult, in design pixels
+    int resultLabelLeft;  // of the result's label, in design pixels
 };
 
-// The layout of a mode, 0 to 5; any other number gives the layout of mode 0.
-//   LayoutOfMode(mode::Phases).temperatureCaption -> "Temperature"
-//   LayoutOfMode(mode::Radiation).resultLabelLeft -> 750
-const ModeLayout& LayoutOfMode(int calcMode);
+//   LayoutOfMode(CalcMode::Phases).temperatureCaption -> "Temperature"
+//   LayoutOfMode(CalcMode::Radiation).resultLabelLeft -> 750
+const ModeLayout& LayoutOfMode(CalcMode mode);
 
 bool IsShown(const ModeLayout& layout, ControlGroup group);
 
-struct KindAndUnit {
-    std::string_view first;
-    std::string_view second;
-};
+// Whether the two radio buttons choose a kind in the mode: expansion and phase changes.
+bool HasKinds(CalcMode mode);
 
-// The texts a mode passes to its captions and to the constant display: mode 1 the expansion
-// kind, mode 2 the heat unit, mode 3 the phase-change kind and the heat unit, otherwise none.
-//   ModeTexts(mode::Phases, "linear", "fusion", "kJ") -> {"fusion", "kJ"}
-//   ModeTexts(mode::Conduction, "linear", "fusion", "J") -> {"", ""}
-KindAndUnit ModeTexts(int calcMode, std::string_view expansion, std::string_view phaseChange,
-                      std::string_view heatUnit);
-
-// The controls whose captions a mode switch writes.
+// The captions a mode switch writes, by what they name.
 enum class CaptionTarget {
-    rbSelect1,
-    rbSelect2,
-    laQuantity,
-    laUQuantity,
-    laConstant,
-    laConstant2,
-    laCalcResult,
-    laUCalcResult,
+    FirstKind,     // the first radio button: linear expansion or melting
+    SecondKind,    // the second radio button: volume expansion or vaporization
+    Quantity,      // the quantity's name
+    QuantityUnit,  // the quantity's unit
+    Constant,      // the constant's name and unit
+    Constant2,     // the melting or boiling point's name
+    Result,        // the result's name
+    ResultUnit,    // the result's unit
 };
 
 struct Caption {
@@ -92,24 +88,25 @@ struct Caption {
     bool operator==(const Caption&) const = default;
 };
 
-// The captions of a mode for its two texts (see ModeTexts); controls not listed keep theirs.
-//   CalcLabels(mode::Transfer, "J", "") -> laQuantity "Mass", laUQuantity "kg",
-//     laConstant "Specific Heat (J/kg·°C)", laCalcResult "Heat transfer", laUCalcResult "kJ"
-//   CalcLabels(mode::Scales, "", "") -> none
-std::vector<Caption> CalcLabels(int calcMode, std::string_view first, std::string_view second);
+// The captions of a mode for the choice of kind and unit; captions not listed are kept.
+//   CalcLabels(CalcMode::Transfer, {.heatUnit = HeatUnit::Joule}) -> Quantity "Mass",
+//     QuantityUnit "kg", Constant "Specific Heat (J/kg·°C)", Result "Heat transfer",
+//     ResultUnit "kJ"
+//   CalcLabels(CalcMode::Scales, {}) -> none
+std::vector<Caption> CalcLabels(CalcMode mode, const ModeChoice& choice);
 
 // The heat unit after entering a mode: heat transfer works in J, phase changes in kJ, and
-// "kcal" stays in both.
-//   HeatUnitOnEntering(mode::Transfer, "kJ") -> "J", HeatUnitOnEntering(mode::Phases, "J") -> "kJ"
-//   HeatUnitOnEntering(mode::Scales, "kJ") -> "kJ"
-std::string_view HeatUnitOnEntering(int calcMode, std::string_view heatUnit);
+// kcal stays in both.
+//   HeatUnitOnEntering(CalcMode::Transfer, Kilojoule) -> Joule
+//   HeatUnitOnEntering(CalcMode::Phases, Joule) -> Kilojoule
+//   HeatUnitOnEntering(CalcMode::Scales, Kilojoule) -> Kilojoule
+HeatUnit HeatUnitOnEntering(CalcMode mode, HeatUnit heatUnit);
 
-// The temperature unit of an item of the scale list: 0 "°C", 1 "°F", 2 "K"; nullopt for any
-// other index (nothing selected), which leaves the unit as it is.
-std::optional<std::string_view> TempUnitOfScale(int scaleIndex);
+// The temperature scale of an item of the scale list: 0 Celsius, 1 Fahrenheit, 2 Kelvin;
+// nullopt for any other index (nothing selected), which leaves the scale as it is.
+std::optional<TempScale> TempUnitOfScale(int scaleIndex);
 
-// The unit of a heat result: "kcal" -> "kcal", "J" and "kJ" -> "kJ" (a result in J is shown
-// in kJ).
-std::string_view HeatResultUnit(std::string_view heatUnit);
+// The unit of a heat result: kcal -> kcal, J and kJ -> kJ (a result in J is shown in kJ).
+HeatUnit HeatResultUnit(HeatUnit heatUnit);
 
 }  // namespace kalorium

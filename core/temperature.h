@@ -13,6 +13,21 @@ inline constexpr std::string_view kCelsiusUnit = "\u00B0C";
 inline constexpr std::string_view kFahrenheitUnit = "\u00B0F";
 inline constexpr std::string_view kKelvinUnit = "K";
 
+// The scales in the order of the scale list.
+enum class TempScale { Celsius, Fahrenheit, Kelvin };
+
+constexpr std::string_view UnitText(TempScale scale) {
+    switch (scale) {
+        case TempScale::Celsius:
+            return kCelsiusUnit;
+        case TempScale::Fahrenheit:
+            return kFahrenheitUnit;
+        case TempScale::Kelvin:
+            return kKelvinUnit;
+    }
+    return {};
+}
+
 double CelsiusToFahrenheit(double x);  // 1.8 * x + 32
 double FahrenheitToCelsius(double x);  // (x - 32) * 0.5555555555555556
 double CelsiusToKelvin(double x);      // x + 273.15

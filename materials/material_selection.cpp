@@ -1,5 +1,6 @@
 #include "materials/material_selection.h"
 
+#include "core/mode_table.h"
 #include "core/number_text.h"
 
 namespace kalorium {
@@ -9,28 +10,54 @@ bool PassesFilter(const TMaterial& material, MaterialFilter filter) {
     return filter == MaterialFilter::All || material.StateCode == 'S';
 }
 
-// A constant the file does not give is stored as 0; a not-a-number value is listed.
-bool HasModeConstant(const TMaterial& material, int calcMode) {
-    switch (calcMode) {
-        case mode::Expansion:
-            // Linear expansion too asks for Beta: the list is the same for both kinds.
-            return material.Beta != 0;
-        case mode::Transfer:
-            return material.SpecHeatJ != 0;
-        case mode::Phases:
-            // Vaporization too asks for the heat of fusion.
-            return material.FusionKJ != 0;
-        case mode::Conduction:
-            return material.Conductivity != 0;
-        default:
-            return true;
+double ValueOf(const TMaterial& material, MaterialConstant constant) {
+    switch (constant) {
+        case MaterialConstant::None:
+            break;
+        case MaterialConstant::Alpha:
+            return material.Alpha;
+        case MaterialConstant::Beta:
+            return material.Beta;
+        case MaterialConstant::SpecHeatJ:
+            return material.SpecHeatJ;
+        case MaterialConstant::SpecHeatKcal:
+            return material.SpecHeatKcal;
+        case MaterialConstant::MeltingPoint:
+            return material.MeltingPoint;
+        case MaterialConstant::BoilingPoint:
+            return material.BoilingPoint;
+        case MaterialConstant::FusionKJ:
+            return material.FusionKJ;
+        case MaterialConstant::FusionKcal:
+            return material.FusionKcal;
+        case MaterialConstant::VaporKJ:
+            return material.VaporKJ;
+        case MaterialConstant::VaporKcal:
+            return material.VaporKcal;
+        case MaterialConstant::Conductivity:
+            return material.Conductivity;
     }
+    return 0;
+}
+
+// A constant the file does not give is stored as 0; a not-a-number value is listed.
+bool HasModeConstant(const TMaterial& material, CalcMode mode) {
+    const MaterialConstant needed = RowOf(mode).needed;
+    return needed == MaterialConstant::None || ValueOf(material, needed) != 0;
+}
+
+std::optional<std::string> Shown(const TMaterial& material, const ListedConstant& listed) {
+    if (listed.constant == MaterialConstant::None) {
+        return std::nullopt;
+    }
+    const double value = ValueOf(material, listed.constant);
+    return listed.exponent ? FormatExp2(value) : FormatFixed(value, listed.decimals);
 }
 
 }  // namespace
 
-MaterialFilter CommandFilter(int calcMode, std::string_view expansion) {
-    const bool solidsOnly = calcMode == mode::Expansion && expansion == "linear";
+MaterialFilter CommandFilter(CalcMode mode, ExpansionKind expansion) {
+    const bool solidsOnly = mode == CalcMode::Expansion && expansion == ExpansionKind::Linear;
     return solidsOnly ? MaterialFilter::Solids : MaterialFilter::All;
 }
 
@@ -38,11 +65,11 @@ std::string RememberedChoice(int itemCount, std::string_view selectedText) {
     return itemCount > 1 ? std::string(selectedText) : std::string();
 }
 
-MaterialList ListMaterials(int calcMode, const TMaterials& table, MaterialFilter filter,
+MaterialList ListMaterials(CalcMode mode, const TMaterials& table, MaterialFilter filter,
                            std::string_view remembered) {
     MaterialList list;
     for (const TMaterial& material : table) {
-        if (PassesFilter(material, filter) && HasModeConstant(material, calcMode)) {
+        if (PassesFilter(material, filter) && HasModeConstant(material, mode)) {
             list.items.push_back(material.Name);
         }
     }
@@ -64,70 +91,41 @@ const TMaterial* FindLastMaterial(const TMaterials& table, std::string_view name
     return nullptr;
 }
 
-ConstantTexts ConstantsOf(int calcMode, std::string_view kind, std::string_view unit,
-                          std::string_view name, const TMaterials& table) {
+ConstantTexts ConstantsOf(CalcMode mode, const ModeChoice& choice, std::string_view name,
+                          const TMaterials& table) {
     const TMaterial* material = FindLastMaterial(table, name);
     if (material == nullptr) {
         return {.readOnly = false, .constant = "", .constant2 = ""};
     }
-    ConstantTexts texts;
-    texts.readOnly = true;
-    switch (calcMode) {
-        case mode::Expansion:
-            texts.constant = FormatExp2(kind == "linear" ? material->Alpha : material->Beta);
-            break;
-        case mode::Transfer:
-            texts.constant = kind == "J" ? FormatFixed(material->SpecHeatJ, 0)
-                                         : FormatFixed(material->SpecHeatKcal, 4);
-            break;
-        case mode::Phases: {
-            const bool fusion = kind == "fusion";
-            const bool kilojoules = unit == "kJ";
-            const double heat = fusion ? (kilojoules ? material->FusionKJ : material->FusionKcal)
-                                       : (kilojoules ? material->VaporKJ : material->VaporKcal);
-            texts.constant = FormatFixed(heat, 2);
-            texts.constant2 =
-                FormatFixed(fusion ? material->MeltingPoint : material->BoilingPoint, 1);
-            break;
-        }
-        case mode::Conduction:
-            texts.constant = FormatFixed(material->Conductivity, 3);
-            break;
-        default:
-            break;
-    }
-    return texts;
+    const ModeRow& row = RowOf(mode);
+    const ModeVariant& variant = VariantOf(row, choice);
+    return {.readOnly = true,
+            .constant = Shown(*material, variant.listed[HeatIndex(row, choice.heatUnit)]),
+            .constant2 = Shown(*material, variant.listed2)};
 }
 
-std::optional<std::string> ObjectEmissivityText(std::string_view objectText) {
-    for (const RadiationObject& object : kRadiationObjects) {
-        if (object.text == objectText) {
-            return FormatFixed(object.emissivity, 2);
-        }
+std::optional<std::string> ObjectEmissivityText(int objectIndex) {
+    if (objectIndex < 0 || objectIndex >= static_cast<int>(std::size(kRadiationObjects))) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return FormatFixed(kRadiationObjects[static_cast<std::size_t>(objectIndex)].emissivity, 2);
 }
 
-KcalSwitch KcalClick(bool wasChecked, int calcMode, std::string_view phaseChange) {
+KcalSwitch KcalClick(bool wasChecked, CalcMode mode, PhaseChangeKind phaseChange) {
+    const ModeRow& row = RowOf(mode);
     KcalSwitch result;
     result.checked = !wasChecked;
-    if (result.checked) {
-        result.heatUnit = "kcal";
-    } else {
-        result.heatUnit = calcMode == mode::Phases ? "kJ" : "J";
-    }
-    if (calcMode != mode::Transfer && calcMode != mode::Phases) {
+    result.heatUnit = result.checked ? HeatUnit::Kilocalorie : row.jouleUnit;
+    const std::string_view constantCaption =
+        VariantOf(row, {.phaseChange = phaseChange}).kcalConstantCaption;
+    if (constantCaption.empty()) {
         return result;
     }
     result.showConstants = true;
     result.captions.push_back(
-        {CaptionTarget::laUCalcResult, std::string(HeatResultUnit(result.heatUnit))});
-    const std::string constantCaption =
-        calcMode == mode::Transfer ? "Specific heat (" + result.heatUnit + "/kg·°C)"
-                                   : (phaseChange == "fusion" ? "Latent heat of fusion ("
-                                                              : "Latent heat of vaporization (") +
-                                         result.heatUnit + "/kg)";
-    result.captions.push_back({CaptionTarget::laConstant, constantCaption});
+        {CaptionTarget::ResultUnit, std::string(UnitText(HeatResultUnit(result.heatUnit)))});
+    result.captions.push_back(
+        {CaptionTarget::Constant, WithUnit(constantCaption, UnitText(result.heatUnit))});
     return result;
 }
 

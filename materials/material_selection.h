@@ -18,9 +18,10 @@ inline constexpr std::string_view kCustomItem = "--custom--";
 enum class MaterialFilter { All, Solids };
 
 // The filter of a mode's command: linear expansion offers only solids.
-//   CommandFilter(mode::Expansion, "linear") -> Solids
-//   CommandFilter(mode::Expansion, "volume") -> All, CommandFilter(mode::Transfer, "linear") -> All
-MaterialFilter CommandFilter(int calcMode, std::string_view expansion);
+//   CommandFilter(CalcMode::Expansion, Linear) -> Solids
+//   CommandFilter(CalcMode::Expansion, Volume) -> All, CommandFilter(CalcMode::Transfer, Linear)
+//   -> All
+MaterialFilter CommandFilter(CalcMode mode, ExpansionKind expansion);
 
 // The text FillMaterials remembers before it empties the list: the selected item's, unless
 // the list holds at most one item (only "--custom--", or nothing before the first filling).
@@ -35,9 +36,9 @@ struct MaterialList {
 // The list of a mode: the materials that pass the filter and have the constant the mode
 // needs (mode 1 Beta, 2 SpecHeatJ, 3 FusionKJ, 4 Conductivity; only a value of exactly 0
 // fails), then "--custom--". The last item equal to remembered is selected, else item 0.
-//   {Copper S, Water L}, mode 2, All, "Water" -> {"Copper", "Water", "--custom--"}, 1
+//   {Copper S, Water L}, Transfer, All, "Water" -> {"Copper", "Water", "--custom--"}, 1
 //   {}, any mode, All, "" -> {"--custom--"}, 0
-MaterialList ListMaterials(int calcMode, const TMaterials& table, MaterialFilter filter,
+MaterialList ListMaterials(CalcMode mode, const TMaterials& table, MaterialFilter filter,
                            std::string_view remembered);
 
 // The last material of the whole table with exactly this name; nullptr when there is none.
@@ -52,20 +53,21 @@ struct ConstantTexts {
     std::optional<std::string> constant2;  // edConstant2
 };
 
-// The constants of the named material for a mode and its kind and unit (see ModeTexts):
-//   mode 1 "linear" Alpha, other kinds Beta, both Exp2;
-//   mode 2 "J" SpecHeatJ F0, other units SpecHeatKcal F4;
-//   mode 3 fusion or vaporization heat in kJ ("kJ") or kcal, F2, with the melting or boiling
-//   point in F1; mode 4 Conductivity F3; other modes: both fields unchanged.
-//   Copper {Alpha 17e-6}, mode 1, "linear" -> read-only, "1.7E-5", edConstant2 unchanged
+// The constants of the named material for a mode and the choice of kind and unit:
+//   expansion: linear Alpha, volume Beta, both Exp2;
+//   heat transfer: J SpecHeatJ F0, kcal SpecHeatKcal F4;
+//   phase changes: fusion or vaporization heat in kJ or kcal, F2, with the melting or boiling
+//   point in F1; conduction Conductivity F3; other modes: both fields unchanged.
+//   Copper {Alpha 17e-6}, Expansion, Linear -> read-only, "1.7E-5", edConstant2 unchanged
 //   "--custom--" not in the table -> editable, "", ""
-ConstantTexts ConstantsOf(int calcMode, std::string_view kind, std::string_view unit,
-                          std::string_view name, const TMaterials& table);
+ConstantTexts ConstantsOf(CalcMode mode, const ModeChoice& choice, std::string_view name,
+                          const TMaterials& table);
 
-// The emissivity shown for an object of the radiation list, in F2; nullopt for "--custom--"
-// (and any text that is not an object), whose field becomes editable and empty.
-//   "perfect reflector" -> "0.00", "human skin (infrared)" -> "0.97", "--custom--" -> nullopt
-std::optional<std::string> ObjectEmissivityText(std::string_view objectText);
+// The emissivity shown for an object of the radiation list (its index in kRadiationObjects),
+// in F2; nullopt for any other index (the custom entry), whose field becomes editable and
+// empty.
+//   1 (perfect reflector) -> "0.00", 4 (human skin) -> "0.97", 5 -> nullopt
+std::optional<std::string> ObjectEmissivityText(int objectIndex);
 
 // The objects of the radiation list with their emissivities, in list order, "--custom--" not
 // included.
@@ -84,16 +86,16 @@ inline constexpr RadiationObject kRadiationObjects[] = {
 // The "Heat quantities in kcal" setting after a click, and the captions it rewrites.
 struct KcalSwitch {
     bool checked = false;
-    std::string heatUnit;
+    HeatUnit heatUnit = HeatUnit::Joule;
     std::vector<Caption> captions;  // modes 2 and 3 only
     bool showConstants = false;     // modes 2 and 3: the constants are shown again
 };
 
 // Checking switches to "kcal"; unchecking returns to "kJ" in mode 3 and "J" elsewhere.
 // In mode 2 the constant caption is written with a small h, unlike the mode's own caption.
-//   KcalClick(false, mode::Transfer, "fusion") -> checked, "kcal",
-//     {laUCalcResult "kcal", laConstant "Specific heat (kcal/kg·°C)"}, show constants
-//   KcalClick(true, mode::Scales, "fusion") -> unchecked, "J", no captions
-KcalSwitch KcalClick(bool wasChecked, int calcMode, std::string_view phaseChange);
+//   KcalClick(false, CalcMode::Transfer, Fusion) -> checked, kcal,
+//     {ResultUnit "kcal", Constant "Specific heat (kcal/kg·°C)"}, show constants
+//   KcalClick(true, CalcMode::Scales, Fusion) -> unchecked, J, no captions
+KcalSwitch KcalClick(bool wasChecked, CalcMode mode, PhaseChangeKind phaseChange);
 
 }  // namespace kalorium

@@ -18,48 +18,48 @@ namespace {
 // Requests as the window builds them: the fields each mode's layout shows, nothing else.
 CalcRequest Temperatures(std::string t1, std::optional<std::string> t2 = "") {
     CalcRequest r;
-    r.mode = mode::Scales;
+    r.mode = CalcMode::Scales;
     r.temperature = std::move(t1);
     r.temperature2 = std::move(t2);
     return r;
 }
 
 CalcRequest Expansion(std::string t1, std::string t2, std::string length, std::string alpha,
-                      std::string kind = "linear") {
+                      ExpansionKind kind = ExpansionKind::Linear) {
     CalcRequest r = Temperatures(std::move(t1), std::move(t2));
-    r.mode = mode::Expansion;
+    r.mode = CalcMode::Expansion;
     r.quantity = std::move(length);
     r.constant = std::move(alpha);
-    r.expansion = std::move(kind);
+    r.expansion = kind;
     return r;
 }
 
 CalcRequest Transfer(std::string t1, std::string t2, std::string mass, std::string heat,
-                     std::string unit = "J") {
+                     HeatUnit unit = HeatUnit::Joule) {
     CalcRequest r = Temperatures(std::move(t1), std::move(t2));
-    r.mode = mode::Transfer;
+    r.mode = CalcMode::Transfer;
     r.quantity = std::move(mass);
     r.constant = std::move(heat);
-    r.heatUnit = std::move(unit);
+    r.heatUnit = unit;
     return r;
 }
 
 CalcRequest Phase(std::string t, std::string mass, std::string latent, std::string point,
-                  std::string unit = "kJ", bool melting = true) {
+                  HeatUnit unit = HeatUnit::Kilojoule, bool melting = true) {
     CalcRequest r = Temperatures(std::move(t), std::nullopt);
-    r.mode = mode::Phases;
+    r.mode = CalcMode::Phases;
     r.quantity = std::move(mass);
     r.constant = std::move(latent);
     r.constant2 = std::move(point);
-    r.heatUnit = std::move(unit);
-    r.select1Checked = melting;
+    r.heatUnit = unit;
+    r.phaseChange = melting ? PhaseChangeKind::Fusion : PhaseChangeKind::Vaporization;
     return r;
 }
 
 CalcRequest Conduction(std::string hot, std::string cold, std::string area, std::string thickness,
                        std::string k) {
     CalcRequest r = Temperatures(std::move(hot), std::move(cold));
-    r.mode = mode::Conduction;
+    r.mode = CalcMode::Conduction;
     r.quantity = std::move(area);
     r.quantity2 = std::move(thickness);
     r.constant = std::move(k);
@@ -69,16 +69,22 @@ CalcRequest Conduction(std::string hot, std::string cold, std::string area, std:
 CalcRequest Radiation(std::string object, std::string environment, std::string area,
                       std::string emissivity) {
     CalcRequest r = Temperatures(std::move(object), std::move(environment));
-    r.mode = mode::Radiation;
+    r.mode = CalcMode::Radiation;
     r.quantity = std::move(area);
     r.constant = std::move(emissivity);
     return r;
 }
 
-CalcRequest InScale(CalcRequest r, std::string_view unit) {
-    r.tempUnit = std::string(unit);
+CalcRequest InScale(CalcRequest r, TempScale scale) {
+    r.scale = scale;
     return r;
 }
+
+constexpr auto kFahrenheit = TempScale::Fahrenheit;
+constexpr auto kKelvin = TempScale::Kelvin;
+constexpr auto kVolume = ExpansionKind::Volume;
+constexpr auto kKcal = HeatUnit::Kilocalorie;
+constexpr auto kKJ = HeatUnit::Kilojoule;
 
 CalcRequest Unchecked(CalcRequest r) {
     r.constantsCheckingDisabled = true;
@@ -105,7 +111,7 @@ TEST(CheckCalculation, ReportsTheFirstFailureWithItsFocus) {
         {"temperature 2 empty", Transfer("20", "", "1", "4186"), "temperature 2",
          CalcField::Temperature2},
         {"length empty", Expansion("20", "100", "", "0.000012"), "length", CalcField::Quantity},
-        {"volume negative", Expansion("20", "100", "-1", "0.0001", "volume"), "volume",
+        {"volume negative", Expansion("20", "100", "-1", "0.0001", kVolume), "volume",
          CalcField::Quantity},
         {"mass missing wins over absolute zero", Transfer("-300", "20", "", "4186"), "mass",
          CalcField::Quantity},
@@ -126,7 +132,7 @@ TEST(CheckCalculation, ReportsTheFirstFailureWithItsFocus) {
         {"emissivity empty", Radiation("0", "100", "1", ""), "emissivity", CalcField::Constant},
         {"celsius below absolute zero", Temperatures("-273.16"), kBelowZero,
          CalcField::Temperature},
-        {"fahrenheit absolute zero rounds below", InScale(Temperatures("-459.67"), kFahrenheitUnit),
+        {"fahrenheit absolute zero rounds below", InScale(Temperatures("-459.67"), kFahrenheit),
          kBelowZero, CalcField::Temperature},
         {"minus infinity is below absolute zero", Temperatures("-inf"), kBelowZero,
          CalcField::Temperature},
@@ -134,7 +140,7 @@ TEST(CheckCalculation, ReportsTheFirstFailureWithItsFocus) {
          CalcField::Temperature},
         {"only temperature 2 below absolute zero", Temperatures("20", "-300"), kBelowZero,
          CalcField::Temperature2},
-        {"kelvin negative", InScale(Transfer("-1", "20", "1", "4186"), kKelvinUnit), kBelowZero,
+        {"kelvin negative", InScale(Transfer("-1", "20", "1", "4186"), kKelvin), kBelowZero,
          CalcField::Temperature},
         {"absolute zero wins over the limits", Transfer("-300", "20", "1", "1"), kBelowZero,
          CalcField::Temperature},
@@ -148,7 +154,7 @@ TEST(CheckCalculation, ReportsTheFirstFailureWithItsFocus) {
         {"negative linear coefficient too large", Expansion("20", "100", "1", "-2.91e-5"),
          "*Coefficient of linear expansion is supposed to be between \u00B10.4E-6 and \u00B129E-6!",
          CalcField::Constant},
-        {"volume coefficient too large", Expansion("20", "100", "1", "0.00341", "volume"),
+        {"volume coefficient too large", Expansion("20", "100", "1", "0.00341", kVolume),
          "*Coefficient of volume expansion is supposed to be between \u00B11E-6 and \u00B13400E-6!",
          CalcField::Constant},
         {"specific heat J below", Transfer("20", "100", "1", "127.99"),
@@ -157,24 +163,24 @@ TEST(CheckCalculation, ReportsTheFirstFailureWithItsFocus) {
          "*Specific heat is supposed to be between 128 and 4186!", CalcField::Constant},
         {"specific heat J zero", Transfer("20", "100", "1", "0"),
          "*Specific heat is supposed to be between 128 and 4186!", CalcField::Constant},
-        {"specific heat kcal above", Transfer("20", "100", "1", "1.01", "kcal"),
+        {"specific heat kcal above", Transfer("20", "100", "1", "1.01", kKcal),
          "*Specific heat is supposed to be between 0.0305 and 1!", CalcField::Constant},
         {"fusion kJ above", Phase("0", "1", "380.5", ""),
          "*Latent heat of fusion is supposed to be between 5.23 and 380!", CalcField::Constant},
-        {"fusion kcal below", Phase("0", "1", "1.2", "", "kcal"),
+        {"fusion kcal below", Phase("0", "1", "1.2", "", kKcal),
          "*Latent heat of fusion is supposed to be between 1.25 and 90!", CalcField::Constant},
-        {"vaporization kJ below", Phase("0", "1", "20", "", "kJ", false),
+        {"vaporization kJ below", Phase("0", "1", "20", "", kKJ, false),
          "*Latent heat of vaporization is supposed to be between 20.9 and 11400!",
          CalcField::Constant},
-        {"vaporization kcal above", Phase("0", "1", "2721", "", "kcal", false),
+        {"vaporization kcal above", Phase("0", "1", "2721", "", kKcal, false),
          "*Latent heat of vaporization is supposed to be between 4.99 and 2720!",
          CalcField::Constant},
         {"conductivity below", Conduction("100", "20", "10", "20", "0.009"),
          "*Thermal Conductivity is supposed to be between 0.010 and 2000!", CalcField::Constant},
-        {"boiling point below absolute zero", Phase("20", "1", "2000", "-300", "kJ", false),
+        {"boiling point below absolute zero", Phase("20", "1", "2000", "-300", kKJ, false),
          kBelowZero, CalcField::Constant2},
         {"melting point is celsius in any scale",
-         InScale(Phase("300", "1", "334", "-274"), kKelvinUnit), kBelowZero, CalcField::Constant2},
+         InScale(Phase("300", "1", "334", "-274"), kKelvin), kBelowZero, CalcField::Constant2},
         {"latent heat range wins over the point", Phase("20", "1", "1", "-300"),
          "*Latent heat of fusion is supposed to be between 5.23 and 380!", CalcField::Constant},
         {"missing thickness stops the exchange", Conduction("20", "100", "10", "", "0.8"),
@@ -204,8 +210,8 @@ TEST(CheckCalculation, ReportsTheFirstFailureWithItsFocus) {
 TEST(CheckCalculation, BoundsAndHiddenFieldsPass) {
     const std::pair<const char*, CalcRequest> cases[] = {
         {"celsius absolute zero", Temperatures("-273.15")},
-        {"kelvin zero", InScale(Temperatures("0"), kKelvinUnit)},
-        {"fahrenheit just above absolute zero", InScale(Temperatures("-459.66"), kFahrenheitUnit)},
+        {"kelvin zero", InScale(Temperatures("0"), kKelvin)},
+        {"fahrenheit just above absolute zero", InScale(Temperatures("-459.66"), kFahrenheit)},
         {"plus infinity", Temperatures("inf", "")},
         {"hidden fields are not read", Temperatures("20", "30")},
         {"phase without temperature or point", Phase("", "2", "334", "")},
@@ -308,12 +314,9 @@ TEST(CheckCalculation, ConvertsEachTemperatureIntoTheThreeScales) {
     };
     const ScalesCase cases[] = {
         {"celsius absolute zero", Temperatures("-273.15"), 1, {-273.15, -459.66999999999996, 0}},
-        {"kelvin zero",
-         InScale(Temperatures("0"), kKelvinUnit),
-         1,
-         {-273.15, -459.66999999999996, 0}},
+        {"kelvin zero", InScale(Temperatures("0"), kKelvin), 1, {-273.15, -459.66999999999996, 0}},
         {"fahrenheit body temperature",
-         InScale(Temperatures("98.6", "1"), kFahrenheitUnit),
+         InScale(Temperatures("98.6", "1"), kFahrenheit),
          2,
          {37, 98.6, 310.15}},
         {"minus forty", Temperatures("-40"), 1, {-40, -40, 233.14999999999998}},
@@ -493,12 +496,12 @@ TEST(ComputeResult, GivesTheResultOfEachMode) {
         {"linear expansion", Expansion("20", "100", "1", "0.000012"), "0.96"},
         {"linear contraction", Expansion("100", "20", "1", "0.000012"), "-0.96"},
         {"negative coefficient", Expansion("20", "100", "1", "-0.000012"), "-0.96"},
-        {"volume expansion", Expansion("20", "100", "2", "0.0002", "volume"), "32.00"},
+        {"volume expansion", Expansion("20", "100", "2", "0.0002", kVolume), "32.00"},
         {"heat transfer in J", Transfer("20", "100", "1", "4186"), "334.88"},
         {"heat given off", Transfer("100", "20", "1", "4186"), "-334.88"},
-        {"heat transfer in kcal", Transfer("20", "100", "1", "1", "kcal"), "80.00"},
-        {"fahrenheit gives the same heat",
-         InScale(Transfer("68", "212", "1", "4186"), kFahrenheitUnit), "334.88"},
+        {"heat transfer in kcal", Transfer("20", "100", "1", "1", kKcal), "80.00"},
+        {"fahrenheit gives the same heat", InScale(Transfer("68", "212", "1", "4186"), kFahrenheit),
+         "334.88"},
         {"specific heat zero unchecked", Unchecked(Transfer("20", "100", "1", "0")), "0.00"},
         {"melting", Phase("", "2", "334", ""), "668.00"},
         {"conduction", Conduction("20", "0", "10", "20", "0.8"), "800.00"},
@@ -507,7 +510,7 @@ TEST(ComputeResult, GivesTheResultOfEachMode) {
         {"conduction equal temperatures", Conduction("20", "20", "10", "20", "0.8"), "0.00"},
         {"radiation gains", Radiation("0", "100", "1", "1"), "783.66"},
         {"radiation loses", Radiation("100", "0", "1", "1"), "-783.66"},
-        {"radiation in kelvin", InScale(Radiation("273.15", "373.15", "1", "1"), kKelvinUnit),
+        {"radiation in kelvin", InScale(Radiation("273.15", "373.15", "1", "1"), kKelvin),
          "783.66"},
         {"infinite temperature carried along", Radiation("0", "inf", "1", "1"), "+Inf"},
     };
@@ -529,7 +532,7 @@ TEST(ComputeResult, ReportsArithmeticFailures) {
         {"infinite length with coefficient zero", Unchecked(Expansion("20", "100", "inf", "0"))},
         {"infinite mass with specific heat zero", Unchecked(Transfer("20", "100", "inf", "0"))},
         {"both radiation temperatures infinite", Radiation("inf", "inf", "1", "1")},
-        {"fourth power overflows", InScale(Radiation("0", "1.2e77", "1", "1"), kKelvinUnit)},
+        {"fourth power overflows", InScale(Radiation("0", "1.2e77", "1", "1"), kKelvin)},
     };
     for (const auto& [name, request] : cases) {
         SCOPED_TRACE(name);
@@ -538,11 +541,14 @@ TEST(ComputeResult, ReportsArithmeticFailures) {
 }
 
 TEST(ResultUnit, DependsOnTheHeatUnitInHeatModesOnly) {
-    EXPECT_EQ(ResultUnit(mode::Transfer, "J"), "kJ");
-    EXPECT_EQ(ResultUnit(mode::Transfer, "kcal"), "kcal");
-    EXPECT_EQ(ResultUnit(mode::Phases, "kJ"), "kJ");
-    EXPECT_EQ(ResultUnit(mode::Phases, "kcal"), "kcal");
-    EXPECT_EQ(ResultUnit(mode::Conduction, "J"), std::nullopt);
+    EXPECT_EQ(ResultUnit(CalcMode::Transfer, HeatUnit::Joule), HeatUnit::Kilojoule);
+    EXPECT_EQ(ResultUnit(CalcMode::Transfer, kKcal), kKcal);
+    EXPECT_EQ(ResultUnit(CalcMode::Phases, kKJ), kKJ);
+    EXPECT_EQ(ResultUnit(CalcMode::Phases, kKcal), kKcal);
+    EXPECT_EQ(ResultUnit(CalcMode::Conduction, HeatUnit::Joule), std::nullopt);
+    // A phase change shows its unit before its product is known, heat transfer only with it.
+    EXPECT_TRUE(ResultUnitBeforeResult(CalcMode::Phases));
+    EXPECT_FALSE(ResultUnitBeforeResult(CalcMode::Transfer));
 }
 
 }  // namespace

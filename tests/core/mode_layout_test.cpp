@@ -9,172 +9,148 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
+constexpr auto Linear = ExpansionKind::Linear;
+constexpr auto Volume = ExpansionKind::Volume;
+constexpr auto Fusion = PhaseChangeKind::Fusion;
+constexpr auto Vaporization = PhaseChangeKind::Vaporization;
+constexpr auto J = HeatUnit::Joule;
+constexpr auto kJ = HeatUnit::Kilojoule;
+constexpr auto kcal = HeatUnit::Kilocalorie;
 
 struct CaptionCase {
     const char* name;
-    int calcMode;
-    const char* first;
-    const char* second;
+    CalcMode mode;
+    ModeChoice choice;
     std::vector<Caption> expected;
 };
 
 const CaptionCase kCaptionCases[] = {
-    {"scales_write_nothing", mode::Scales, "", "", {}},
-    {"unknown_mode_writes_nothing", 7, "linear", "", {}},
+    {"scales_write_nothing", CalcMode::Scales, {}, {}},
     {"linear_expansion",
-     mode::Expansion,
-     "linear",
-     "",
-     {{rbSelect1, " Linear expansion"},
-      {rbSelect2, " Volume expansion"},
-      {laQuantity, "Length"},
-      {laUQuantity, "m"},
-      {laConstant, "Coefficient of linear expansion (1/°C)"},
-      {laCalcResult, "Linear expansion"},
-      {laUCalcResult, "mm"}}},
+     CalcMode::Expansion,
+     {.expansion = Linear},
+     {{FirstKind, " Linear expansion"},
+      {SecondKind, " Volume expansion"},
+      {Quantity, "Length"},
+      {QuantityUnit, "m"},
+      {Constant, "Coefficient of linear expansion (1/°C)"},
+      {Result, "Linear expansion"},
+      {ResultUnit, "mm"}}},
     {"volume_expansion",
-     mode::Expansion,
-     "volume",
-     "",
-     {{rbSelect1, " Linear expansion"},
-      {rbSelect2, " Volume expansion"},
-      {laQuantity, "Volume"},
-      {laUQuantity, "L"},
-      {laConstant, "Coefficient of volume expansion (1/°C)"},
-      {laCalcResult, "Volume expansion"},
-      {laUCalcResult, "mL"}}},
+     CalcMode::Expansion,
+     {.expansion = Volume},
+     {{FirstKind, " Linear expansion"},
+      {SecondKind, " Volume expansion"},
+      {Quantity, "Volume"},
+      {QuantityUnit, "L"},
+      {Constant, "Coefficient of volume expansion (1/°C)"},
+      {Result, "Volume expansion"},
+      {ResultUnit, "mL"}}},
     {"transfer_in_joules_shows_kilojoules",
-     mode::Transfer,
-     "J",
-     "",
-     {{laQuantity, "Mass"},
-      {laUQuantity, "kg"},
-      {laConstant, "Specific Heat (J/kg·°C)"},
-      {laCalcResult, "Heat transfer"},
-      {laUCalcResult, "kJ"}}},
+     CalcMode::Transfer,
+     {.heatUnit = J},
+     {{Quantity, "Mass"},
+      {QuantityUnit, "kg"},
+      {Constant, "Specific Heat (J/kg·°C)"},
+      {Result, "Heat transfer"},
+      {ResultUnit, "kJ"}}},
     {"transfer_in_kcal",
-     mode::Transfer,
-     "kcal",
-     "",
-     {{laQuantity, "Mass"},
-      {laUQuantity, "kg"},
-      {laConstant, "Specific Heat (kcal/kg·°C)"},
-      {laCalcResult, "Heat transfer"},
-      {laUCalcResult, "kcal"}}},
+     CalcMode::Transfer,
+     {.heatUnit = kcal},
+     {{Quantity, "Mass"},
+      {QuantityUnit, "kg"},
+      {Constant, "Specific Heat (kcal/kg·°C)"},
+      {Result, "Heat transfer"},
+      {ResultUnit, "kcal"}}},
     {"fusion_in_kilojoules",
-     mode::Phases,
-     "fusion",
-     "kJ",
-     {{rbSelect1, " Melting"},
-      {rbSelect2, " Vaporization"},
-      {laQuantity, "Mass"},
-      {laUQuantity, "kg"},
-      {laConstant, "Latent heat of fusion (kJ/kg)"},
-      {laConstant2, "Melting point"},
-      {laCalcResult, "Heat of fusion"},
-      {laUCalcResult, "kJ"}}},
+     CalcMode::Phases,
+     {.phaseChange = Fusion, .heatUnit = kJ},
+     {{FirstKind, " Melting"},
+      {SecondKind, " Vaporization"},
+      {Quantity, "Mass"},
+      {QuantityUnit, "kg"},
+      {Constant, "Latent heat of fusion (kJ/kg)"},
+      {Constant2, "Melting point"},
+      {Result, "Heat of fusion"},
+      {ResultUnit, "kJ"}}},
     {"vaporization_in_kcal",
-     mode::Phases,
-     "vaporization",
-     "kcal",
-     {{rbSelect1, " Melting"},
-      {rbSelect2, " Vaporization"},
-      {laQuantity, "Mass"},
-      {laUQuantity, "kg"},
-      {laConstant, "Latent heat of vaporization (kcal/kg)"},
-      {laConstant2, "Boiling point"},
-      {laCalcResult, "Heat of vaporization"},
-      {laUCalcResult, "kcal"}}},
+     CalcMode::Phases,
+     {.phaseChange = Vaporization, .heatUnit = kcal},
+     {{FirstKind, " Melting"},
+      {SecondKind, " Vaporization"},
+      {Quantity, "Mass"},
+      {QuantityUnit, "kg"},
+      {Constant, "Latent heat of vaporization (kcal/kg)"},
+      {Constant2, "Boiling point"},
+      {Result, "Heat of vaporization"},
+      {ResultUnit, "kcal"}}},
     {"conduction",
-     mode::Conduction,
-     "",
-     "",
-     {{laQuantity, "Surface area"},
-      {laUQuantity, "m²"},
-      {laConstant, "Thermal conductivity (W/m°C)"},
-      {laCalcResult, "Rate of heat transfer"},
-      {laUCalcResult, "W"}}},
+     CalcMode::Conduction,
+     {},
+     {{Quantity, "Surface area"},
+      {QuantityUnit, "m²"},
+      {Constant, "Thermal conductivity (W/m°C)"},
+      {Result, "Rate of heat transfer"},
+      {ResultUnit, "W"}}},
     {"radiation",
-     mode::Radiation,
-     "",
-     "",
-     {{laQuantity, "Surface area"},
-      {laUQuantity, "m²"},
-      {laConstant, "Object emissivity"},
-      {laCalcResult, "Net rate of heat transfer"},
-      {laUCalcResult, "W"}}},
+     CalcMode::Radiation,
+     {},
+     {{Quantity, "Surface area"},
+      {QuantityUnit, "m²"},
+      {Constant, "Object emissivity"},
+      {Result, "Net rate of heat transfer"},
+      {ResultUnit, "W"}}},
 };
 
-TEST(CalcLabels, WritesTheCaptionsOfEachModeAndKind) {
-    for (const CaptionCase& c : kCaptionCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CalcLabels(c.calcMode, c.first, c.second), c.expected);
-    }
+class CalcLabelsTest : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CalcLabelsTest, WritesTheCaptionsOfEachModeAndKind) {
+    EXPECT_EQ(CalcLabels(GetParam().mode, GetParam().choice), GetParam().expected);
 }
 
-struct ModeTextsCase {
-    const char* name;
-    int calcMode;
-    const char* heatUnit;
-    const char* first;
-    const char* second;
-};
-
-const ModeTextsCase kModeTextsCases[] = {
-    {"scales_pass_none", mode::Scales, "J", "", ""},
-    {"expansion_passes_its_kind", mode::Expansion, "J", "volume", ""},
-    {"transfer_passes_the_heat_unit", mode::Transfer, "kcal", "kcal", ""},
-    {"phases_pass_kind_and_unit", mode::Phases, "kJ", "vaporization", "kJ"},
-    {"conduction_passes_none", mode::Conduction, "J", "", ""},
-    {"radiation_passes_none", mode::Radiation, "J", "", ""},
-};
-
-TEST(ModeTexts, PassesTheTextsOfTheMode) {
-    for (const ModeTextsCase& c : kModeTextsCases) {
-        SCOPED_TRACE(c.name);
-        const KindAndUnit texts = ModeTexts(c.calcMode, "volume", "vaporization", c.heatUnit);
-        EXPECT_EQ(texts.first, c.first);
-        EXPECT_EQ(texts.second, c.second);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Modes, CalcLabelsTest, ::testing::ValuesIn(kCaptionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct HeatUnitCase {
     const char* name;
-    int calcMode;
-    const char* before;
-    const char* after;
+    CalcMode mode;
+    HeatUnit before;
+    HeatUnit after;
 };
 
 const HeatUnitCase kHeatUnitCases[] = {
-    {"transfer_turns_kilojoules_to_joules", mode::Transfer, "kJ", "J"},
-    {"phases_turn_joules_to_kilojoules", mode::Phases, "J", "kJ"},
-    {"transfer_keeps_kcal", mode::Transfer, "kcal", "kcal"},
-    {"phases_keep_kcal", mode::Phases, "kcal", "kcal"},
-    {"phases_keep_kilojoules", mode::Phases, "kJ", "kJ"},
-    {"conduction_keeps_kilojoules", mode::Conduction, "kJ", "kJ"},
-    {"scales_keep_joules", mode::Scales, "J", "J"},
+    {"transfer_turns_kilojoules_to_joules", CalcMode::Transfer, kJ, J},
+    {"phases_turn_joules_to_kilojoules", CalcMode::Phases, J, kJ},
+    {"transfer_keeps_kcal", CalcMode::Transfer, kcal, kcal},
+    {"phases_keep_kcal", CalcMode::Phases, kcal, kcal},
+    {"phases_keep_kilojoules", CalcMode::Phases, kJ, kJ},
+    {"conduction_keeps_kilojoules", CalcMode::Conduction, kJ, kJ},
+    {"scales_keep_joules", CalcMode::Scales, J, J},
 };
 
 TEST(HeatUnitOnEntering, SwitchesBetweenJoulesAndKilojoulesOnly) {
     for (const HeatUnitCase& c : kHeatUnitCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(HeatUnitOnEntering(c.calcMode, c.before), c.after);
+        EXPECT_EQ(HeatUnitOnEntering(c.mode, c.before), c.after);
     }
 }
 
 TEST(TempUnitOfScale, NamesTheUnitOfEachScaleAndNothingElse) {
-    EXPECT_EQ(TempUnitOfScale(0), "°C");
-    EXPECT_EQ(TempUnitOfScale(1), "°F");
-    EXPECT_EQ(TempUnitOfScale(2), "K");
+    EXPECT_EQ(TempUnitOfScale(0), TempScale::Celsius);
+    EXPECT_EQ(TempUnitOfScale(1), TempScale::Fahrenheit);
+    EXPECT_EQ(TempUnitOfScale(2), TempScale::Kelvin);
+    EXPECT_EQ(UnitText(TempScale::Celsius), "°C");
+    EXPECT_EQ(UnitText(TempScale::Fahrenheit), "°F");
+    EXPECT_EQ(UnitText(TempScale::Kelvin), "K");
     EXPECT_EQ(TempUnitOfScale(-1), std::nullopt);
     EXPECT_EQ(TempUnitOfScale(3), std::nullopt);
 }
 
-TEST(LayoutOfMode, AnUnknownModeFallsBackToTheScalesLayout) {
-    for (const int calcMode : {-1, kModeCount, 1000}) {
-        SCOPED_TRACE(calcMode);
-        EXPECT_EQ(&LayoutOfMode(calcMode), &LayoutOfMode(mode::Scales));
-    }
+TEST(HeatResultUnit, ShowsJoulesInKilojoules) {
+    EXPECT_EQ(HeatResultUnit(J), kJ);
+    EXPECT_EQ(HeatResultUnit(kJ), kJ);
+    EXPECT_EQ(HeatResultUnit(kcal), kcal);
+    EXPECT_EQ(UnitText(kcal), "kcal");
 }
 
 }  // namespace

@@ -11,6 +11,13 @@ namespace kalorium {
 namespace {
 
 using Items = std::vector<std::string>;
+constexpr auto Linear = ExpansionKind::Linear;
+constexpr auto Volume = ExpansionKind::Volume;
+constexpr auto Fusion = PhaseChangeKind::Fusion;
+constexpr auto Vaporization = PhaseChangeKind::Vaporization;
+constexpr auto J = HeatUnit::Joule;
+constexpr auto kJ = HeatUnit::Kilojoule;
+constexpr auto kcal = HeatUnit::Kilocalorie;
 
 TMaterial Material(std::string name, char state) {
     TMaterial material;
@@ -53,7 +60,7 @@ TMaterials Fixture() {
 
 struct ListCase {
     const char* name;
-    int calcMode;
+    CalcMode mode;
     MaterialFilter filter;
     const char* remembered;
     Items items;
@@ -61,17 +68,17 @@ struct ListCase {
 };
 
 const ListCase kListCases[] = {
-    {"linear_expansion_needs_a_solid_with_beta", mode::Expansion, MaterialFilter::Solids, "",
+    {"linear_expansion_needs_a_solid_with_beta", CalcMode::Expansion, MaterialFilter::Solids, "",
      Items{"Copper", "Glass", "--custom--"}, 0},
-    {"volume_expansion_offers_every_state", mode::Expansion, MaterialFilter::All, "Water",
+    {"volume_expansion_offers_every_state", CalcMode::Expansion, MaterialFilter::All, "Water",
      Items{"Copper", "Water", "Glass", "--custom--"}, 1},
-    {"transfer_needs_specific_heat", mode::Transfer, MaterialFilter::All, "Invar",
+    {"transfer_needs_specific_heat", CalcMode::Transfer, MaterialFilter::All, "Invar",
      Items{"Copper", "Invar", "Water", "--custom--"}, 1},
-    {"phases_need_heat_of_fusion", mode::Phases, MaterialFilter::All, "Invar",
+    {"phases_need_heat_of_fusion", CalcMode::Phases, MaterialFilter::All, "Invar",
      Items{"Copper", "Water", "--custom--"}, 0},
-    {"conduction_lists_a_nan_constant", mode::Conduction, MaterialFilter::All, "Glass",
+    {"conduction_lists_a_nan_constant", CalcMode::Conduction, MaterialFilter::All, "Glass",
      Items{"Copper", "Invar", "Glass", "--custom--"}, 2},
-    {"other_modes_test_nothing_more", mode::Scales, MaterialFilter::Solids, "--custom--",
+    {"other_modes_test_nothing_more", CalcMode::Scales, MaterialFilter::Solids, "--custom--",
      Items{"Copper", "Invar", "Glass", "--custom--"}, 3},
 };
 
@@ -79,14 +86,14 @@ TEST(ListMaterials, OffersTheMaterialsOfTheModeAndSelectsTheRememberedOne) {
     const TMaterials table = Fixture();
     for (const ListCase& c : kListCases) {
         SCOPED_TRACE(c.name);
-        const MaterialList list = ListMaterials(c.calcMode, table, c.filter, c.remembered);
+        const MaterialList list = ListMaterials(c.mode, table, c.filter, c.remembered);
         EXPECT_EQ(list.items, c.items);
         EXPECT_EQ(list.selected, c.selected);
     }
 }
 
 TEST(ListMaterials, AnEmptyTableListsOnlyTheCustomEntry) {
-    const MaterialList list = ListMaterials(mode::Transfer, {}, MaterialFilter::All, "Copper");
+    const MaterialList list = ListMaterials(CalcMode::Transfer, {}, MaterialFilter::All, "Copper");
     EXPECT_EQ(list.items, Items{"--custom--"});
     EXPECT_EQ(list.selected, 0);
 }
@@ -99,13 +106,13 @@ TEST(ListMaterials, TheLastEqualItemWinsAndAnEmptyNameMatchesTheEmptyChoice) {
     table[2].SpecHeatJ = 1;
 
     const MaterialList duplicates =
-        ListMaterials(mode::Transfer, table, MaterialFilter::All, "Copper");
+        ListMaterials(CalcMode::Transfer, table, MaterialFilter::All, "Copper");
     EXPECT_EQ(duplicates.items, (Items{"Copper", "Invar", "", "Water", "Copper", "--custom--"}));
     EXPECT_EQ(duplicates.selected, 4);
 
     // Before the first filling nothing is remembered, which an unnamed material equals.
-    EXPECT_EQ(ListMaterials(mode::Transfer, table, MaterialFilter::All, "").selected, 2);
-    EXPECT_EQ(ListMaterials(mode::Transfer, Fixture(), MaterialFilter::All, "").selected, 0);
+    EXPECT_EQ(ListMaterials(CalcMode::Transfer, table, MaterialFilter::All, "").selected, 2);
+    EXPECT_EQ(ListMaterials(CalcMode::Transfer, Fixture(), MaterialFilter::All, "").selected, 0);
 }
 
 TEST(RememberedChoice, ForgetsAListOfOneItem) {
@@ -115,9 +122,9 @@ TEST(RememberedChoice, ForgetsAListOfOneItem) {
 }
 
 TEST(CommandFilter, OnlyLinearExpansionAsksForSolids) {
-    EXPECT_EQ(CommandFilter(mode::Expansion, "linear"), MaterialFilter::Solids);
-    EXPECT_EQ(CommandFilter(mode::Expansion, "volume"), MaterialFilter::All);
-    EXPECT_EQ(CommandFilter(mode::Transfer, "linear"), MaterialFilter::All);
+    EXPECT_EQ(CommandFilter(CalcMode::Expansion, Linear), MaterialFilter::Solids);
+    EXPECT_EQ(CommandFilter(CalcMode::Expansion, Volume), MaterialFilter::All);
+    EXPECT_EQ(CommandFilter(CalcMode::Transfer, Linear), MaterialFilter::All);
 }
 
 TEST(FindLastMaterial, FindsTheLaterOfTwoEqualNames) {
@@ -130,43 +137,68 @@ TEST(FindLastMaterial, FindsTheLaterOfTwoEqualNames) {
 
 struct ConstantsCase {
     const char* name;
-    int calcMode;
-    const char* kind;
-    const char* unit;
+    CalcMode mode;
+    ModeChoice choice;
     const char* material;
     ConstantTexts expected;
 };
 
 const ConstantsCase kConstantsCases[] = {
-    {"linear_coefficient", mode::Expansion, "linear", "", "Copper", {true, "1.7E-5", {}}},
-    {"volume_coefficient", mode::Expansion, "volume", "", "Copper", {true, "5.1E-5", {}}},
-    {"missing_alpha_shows_zero", mode::Expansion, "linear", "", "Glass", {true, "0.0E+0", {}}},
-    {"specific_heat_in_joules", mode::Transfer, "J", "", "Copper", {true, "387", {}}},
-    {"specific_heat_in_kcal", mode::Transfer, "kcal", "", "Copper", {true, "0.0924", {}}},
-    {"fusion_in_kilojoules", mode::Phases, "fusion", "kJ", "Copper", {true, "134.00", "1083.0"}},
-    {"fusion_in_kcal", mode::Phases, "fusion", "kcal", "Copper", {true, "32.00", "1083.0"}},
+    {"linear_coefficient",
+     CalcMode::Expansion,
+     {.expansion = Linear},
+     "Copper",
+     {true, "1.7E-5", {}}},
+    {"volume_coefficient",
+     CalcMode::Expansion,
+     {.expansion = Volume},
+     "Copper",
+     {true, "5.1E-5", {}}},
+    {"missing_alpha_shows_zero",
+     CalcMode::Expansion,
+     {.expansion = Linear},
+     "Glass",
+     {true, "0.0E+0", {}}},
+    {"specific_heat_in_joules", CalcMode::Transfer, {.heatUnit = J}, "Copper", {true, "387", {}}},
+    {"specific_heat_in_kcal",
+     CalcMode::Transfer,
+     {.heatUnit = kcal},
+     "Copper",
+     {true, "0.0924", {}}},
+    {"fusion_in_kilojoules",
+     CalcMode::Phases,
+     {.phaseChange = Fusion, .heatUnit = kJ},
+     "Copper",
+     {true, "134.00", "1083.0"}},
+    {"fusion_in_kcal",
+     CalcMode::Phases,
+     {.phaseChange = Fusion, .heatUnit = kcal},
+     "Copper",
+     {true, "32.00", "1083.0"}},
     {"vaporization_in_kilojoules",
-     mode::Phases,
-     "vaporization",
-     "kJ",
+     CalcMode::Phases,
+     {.phaseChange = Vaporization, .heatUnit = kJ},
      "Copper",
      {true, "5069.00", "1187.0"}},
     {"vaporization_in_kcal",
-     mode::Phases,
-     "vaporization",
-     "kcal",
+     CalcMode::Phases,
+     {.phaseChange = Vaporization, .heatUnit = kcal},
      "Copper",
      {true, "1211.00", "1187.0"}},
-    {"conductivity", mode::Conduction, "", "", "Invar", {true, "10.500", {}}},
-    {"scales_leave_both_fields", mode::Scales, "", "", "Copper", {true, {}, {}}},
-    {"custom_entry_opens_both_fields", mode::Phases, "fusion", "kJ", "--custom--", {false, "", ""}},
+    {"conductivity", CalcMode::Conduction, {}, "Invar", {true, "10.500", {}}},
+    {"scales_leave_both_fields", CalcMode::Scales, {}, "Copper", {true, {}, {}}},
+    {"custom_entry_opens_both_fields",
+     CalcMode::Phases,
+     {.phaseChange = Fusion, .heatUnit = kJ},
+     "--custom--",
+     {false, "", ""}},
 };
 
 TEST(ConstantsOf, ShowsTheConstantOfModeKindAndUnitInItsFormat) {
     const TMaterials table = Fixture();
     for (const ConstantsCase& c : kConstantsCases) {
         SCOPED_TRACE(c.name);
-        const ConstantTexts texts = ConstantsOf(c.calcMode, c.kind, c.unit, c.material, table);
+        const ConstantTexts texts = ConstantsOf(c.mode, c.choice, c.material, table);
         EXPECT_EQ(texts.readOnly, c.expected.readOnly);
         EXPECT_EQ(texts.constant, c.expected.constant);
         EXPECT_EQ(texts.constant2, c.expected.constant2);
@@ -177,7 +209,8 @@ TEST(ConstantsOf, AMaterialNamedLikeTheCustomEntryIsShownReadOnly) {
     TMaterials table = Fixture();
     table.push_back(Material("--custom--", 'S'));
     table.back().SpecHeatJ = 100;
-    const ConstantTexts texts = ConstantsOf(mode::Transfer, "J", "", "--custom--", table);
+    const ConstantTexts texts =
+        ConstantsOf(CalcMode::Transfer, {.heatUnit = J}, "--custom--", table);
     EXPECT_TRUE(texts.readOnly);
     EXPECT_EQ(texts.constant, "100");
 }
@@ -188,62 +221,62 @@ TEST(ObjectEmissivityText, ShowsEachObjectInTwoDecimals) {
     ASSERT_EQ(std::size(kRadiationObjects), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(kRadiationObjects[i].text);
-        EXPECT_EQ(ObjectEmissivityText(kRadiationObjects[i].text), expected[i]);
+        EXPECT_EQ(ObjectEmissivityText(static_cast<int>(i)), expected[i]);
     }
-    EXPECT_EQ(ObjectEmissivityText("--custom--"), std::nullopt);
+    EXPECT_EQ(ObjectEmissivityText(static_cast<int>(expected.size())), std::nullopt);
+    EXPECT_EQ(ObjectEmissivityText(-1), std::nullopt);
 }
 
 struct KcalCase {
     const char* name;
     bool wasChecked;
-    int calcMode;
-    const char* phaseChange;
+    CalcMode mode;
+    PhaseChangeKind phaseChange;
     bool checked;
-    const char* heatUnit;
+    HeatUnit heatUnit;
     std::vector<Caption> captions;
 };
 
 const KcalCase kKcalCases[] = {
     {"check_in_transfer",
      false,
-     mode::Transfer,
-     "fusion",
+     CalcMode::Transfer,
+     Fusion,
      true,
-     "kcal",
-     {{CaptionTarget::laUCalcResult, "kcal"},
-      {CaptionTarget::laConstant, "Specific heat (kcal/kg·°C)"}}},
+     kcal,
+     {{CaptionTarget::ResultUnit, "kcal"},
+      {CaptionTarget::Constant, "Specific heat (kcal/kg·°C)"}}},
     {"uncheck_in_transfer_gives_joules",
      true,
-     mode::Transfer,
-     "fusion",
+     CalcMode::Transfer,
+     Fusion,
      false,
-     "J",
-     {{CaptionTarget::laUCalcResult, "kJ"},
-      {CaptionTarget::laConstant, "Specific heat (J/kg·°C)"}}},
+     J,
+     {{CaptionTarget::ResultUnit, "kJ"}, {CaptionTarget::Constant, "Specific heat (J/kg·°C)"}}},
     {"check_in_fusion",
      false,
-     mode::Phases,
-     "fusion",
+     CalcMode::Phases,
+     Fusion,
      true,
-     "kcal",
-     {{CaptionTarget::laUCalcResult, "kcal"},
-      {CaptionTarget::laConstant, "Latent heat of fusion (kcal/kg)"}}},
+     kcal,
+     {{CaptionTarget::ResultUnit, "kcal"},
+      {CaptionTarget::Constant, "Latent heat of fusion (kcal/kg)"}}},
     {"uncheck_in_vaporization_gives_kilojoules",
      true,
-     mode::Phases,
-     "vaporization",
+     CalcMode::Phases,
+     Vaporization,
      false,
-     "kJ",
-     {{CaptionTarget::laUCalcResult, "kJ"},
-      {CaptionTarget::laConstant, "Latent heat of vaporization (kJ/kg)"}}},
-    {"check_in_scales_writes_no_caption", false, mode::Scales, "fusion", true, "kcal", {}},
-    {"uncheck_in_conduction_gives_joules", true, mode::Conduction, "fusion", false, "J", {}},
+     kJ,
+     {{CaptionTarget::ResultUnit, "kJ"},
+      {CaptionTarget::Constant, "Latent heat of vaporization (kJ/kg)"}}},
+    {"check_in_scales_writes_no_caption", false, CalcMode::Scales, Fusion, true, kcal, {}},
+    {"uncheck_in_conduction_gives_joules", true, CalcMode::Conduction, Fusion, false, J, {}},
 };
 
 TEST(KcalClick, FlipsTheSettingAndRewritesTheHeatCaptions) {
     for (const KcalCase& c : kKcalCases) {
         SCOPED_TRACE(c.name);
-        const KcalSwitch result = KcalClick(c.wasChecked, c.calcMode, c.phaseChange);
+        const KcalSwitch result = KcalClick(c.wasChecked, c.mode, c.phaseChange);
         EXPECT_EQ(result.checked, c.checked);
         EXPECT_EQ(result.heatUnit, c.heatUnit);
         EXPECT_EQ(result.captions, c.captions);

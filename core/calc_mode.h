@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/temperature.h"
+
+// The calculation modes and the kinds and units that choose between the variants of a mode.
+// The window keeps them in its state fields (iCalc a number, sExpansion, sPhaseChange,
+// sTempUnit and sHeatUnit texts) and turns them into these types at its edge
+// (app/mode_keys.h); below the window only the types are used.
+//
+// Adding a mode: an enumerator here, IsLast moved to it (-Wswitch stops at IsLast), one row of
+// the mode table (core/mode_table.cpp; its static_assert counts the rows), and whatever else
+// the compiler then names: every switch over CalcMode covers each enumerator, with no default.
+namespace kalorium {
+
+enum class CalcMode { Scales, Expansion, Transfer, Phases, Conduction, Radiation };
+
+constexpr bool IsLast(CalcMode mode) {
+    switch (mode) {
+        case CalcMode::Scales:
+        case CalcMode::Expansion:
+        case CalcMode::Transfer:
+        case CalcMode::Phases:
+        case CalcMode::Conduction:
+            return false;
+        case CalcMode::Radiation:
+            return true;
+    }
+    return false;
+}
+
+// The number of enumerators 0 .. n - 1 of an enumeration whose IsLast names its last one.
+template <typename Enum>
+constexpr std::size_t CountOf() {
+    std::size_t count = 1;
+    while (count < 256 && !IsLast(static_cast<Enum>(count - 1))) {
+        ++count;
+    }
+    return count;
+}
+
+inline constexpr std::size_t kModeCount = CountOf<CalcMode>();
+
+constexpr std::size_t IndexOf(CalcMode mode) {
+    return static_cast<std::size_t>(mode);
+}
+
+// rbSelect1 stands for the first kind of both, rbSelect2 for the second.
+enum class ExpansionKind { Linear, Volume };
+enum class PhaseChangeKind { Fusion, Vaporization };
+
+enum class HeatUnit { Joule, Kilojoule, Kilocalorie };
+
+// "J", "kJ", "kcal"; the unit of a temperature scale is UnitText(TempScale) (core/temperature.h).
+constexpr std::string_view UnitText(HeatUnit unit) {
+    switch (unit) {
+        case HeatUnit::Joule:
+            return "J";
+        case HeatUnit::Kilojoule:
+            return "kJ";
+        case HeatUnit::Kilocalorie:
+            return "kcal";
+    }
+    return {};
+}
+
+// What chooses between the variants of a mode: the kind of expansion or of phase change, and
+// the heat unit.
+struct ModeChoice {
+    ExpansionKind expansion = ExpansionKind::Linear;
+    PhaseChangeKind phaseChange = PhaseChangeKind::Fusion;
+    HeatUnit heatUnit = HeatUnit::Joule;
+};
+
+}  // namespace kalorium

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/calc_mode.h"
+#include "core/mode_layout.h"
+
+// One row per calculation mode: everything that differs from mode to mode, read by the layout
+// (core/mode_layout.h), the command (core/calculation.h) and the material selection
+// (materials/material_selection.h). The switches that remain over CalcMode cover every
+// enumerator with no default.
+namespace kalorium {
+
+struct CheckedCalculation;
+struct FieldValues;
+
+// How a caption is completed: "%1" stands for the heat unit, or for the unit of the result.
+enum class CaptionFill { None, HeatUnit, HeatResultUnit };
+
+struct CaptionRule {
+    CaptionTarget target;
+    std::string_view text;
+    CaptionFill fill = CaptionFill::None;
+};
+
+// A plausible range for a material constant; both bounds pass.
+struct ConstantLimit {
+    bool absolute;  // an expansion coefficient is tested by its size, whatever its sign
+    double lowest;
+    double highest;
+    std::string_view message;
+};
+
+// The constants of a material, as the columns of the data file name them.
+enum class MaterialConstant {
+    None,
+    Alpha,
+    Beta,
+    SpecHeatJ,
+    SpecHeatKcal,
+    MeltingPoint,
+    BoilingPoint,
+    FusionKJ,
+    FusionKcal,
+    VaporKJ,
+    VaporKcal,
+    Conductivity,
+};
+
+// A constant shown for a listed material, in Exp2 or in fixed point with its decimals.
+struct ListedConstant {
+    MaterialConstant constant = MaterialConstant::None;
+    bool exponent = false;
+    int decimals = 0;
+};
+
+// Which choice picks the variant of a mode: the first kind is variant 0, the second variant 1.
+enum class VariantBy { None, Expansion, PhaseChange };
+
+// What a mode's variant (a kind of expansion or of phase change) writes and checks. Arrays of
+// two are indexed by the heat unit: 0 when the mode works in its joule unit, 1 in kcal.
+struct ModeVariant {
+    std::span<const CaptionRule> captions;
+    std::string_view quantityName;  // in "Invalid or missing value for %1!"
+    // The constant's caption written by the kcal setting ("%1" the heat unit); empty where the
+    // setting writes none.
+    std::string_view kcalConstantCaption;
+    std::array<const ConstantLimit*, 2> limits;  // nullptr where nothing is limited
+    std::array<ListedConstant, 2> listed;        // edConstant
+    ListedConstant listed2;                      // edConstant2
+};
+
+using ResultFormula = double (*)(const CheckedCalculation&, const FieldValues&, HeatUnit);
+
+// Where the result's unit comes from.
+enum class ResultUnitRule {
+    Fixed,      // the caption of the layout
+    ShownInKJ,  // a heat worked in J shown in kJ, kcal as it is; written after the result
+    AsWorked,   // the heat unit itself; written before the result
+};
+
+struct ModeRow {
+    CalcMode mode;
+    std::string_view title;
+    ModeLayout layout;
+    VariantBy variantBy;
+    std::array<ModeVariant, 2> variants;
+    // The unit heat is worked in when it is not kcal: J in heat transfer, kJ in phase changes.
+    HeatUnit jouleUnit;
+    std::string_view constantName;  // in "Invalid or missing value for %1!"
+    bool constantMayBeNegative;
+    // The constant a material needs to be listed in the mode; None lists every material.
+    MaterialConstant needed;
+    ResultFormula formula;  // nullptr where the mode has no result
+    ResultUnitRule resultUnit;
+};
+
+const ModeRow& RowOf(CalcMode mode);
+
+// A caption with its "%1" replaced by the unit: ("Mass (%1)", "kg") -> "Mass (kg)".
+std::string WithUnit(std::string_view text, std::string_view unit);
+
+// The variant of a row that a choice selects.
+const ModeVariant& VariantOf(const ModeRow& row, const ModeChoice& choice);
+// 0 when the heat unit is the row's joule unit, 1 otherwise.
+std::size_t HeatIndex(const ModeRow& row, HeatUnit heatUnit);
+
+}  // namespace kalorium
