@@ -4,7 +4,7 @@
 
 #include "app/app_icon.h"
 #include "app/kalorium_main.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/separators.h"
 #include "help/help_window.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/control_state.h"
 #include "app/kalorium_main.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/mode_keys.h"
 #include "app/utf8.h"
 #include "core/calculation.h"

@@ -6,9 +6,9 @@
 #include <QLayout>
 
 #include "app/control_state.h"
-#include "app/design_scale.h"
-#include "app/handler_guard.h"
-#include "app/message_box.h"
+#include "widgets/design_scale.h"
+#include "widgets/handler_guard.h"
+#include "widgets/message_box.h"
 #include "app/mode_keys.h"
 #include "app/separators.h"
 #include "app/utf8.h"

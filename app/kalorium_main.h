@@ -19,7 +19,7 @@
 // which one stays chosen and which constants are shown in which format; core/number_text reads
 // and writes numbers; core/calculation checks the inputs and computes the results. This window
 // only reads its controls, calls those functions and writes their answers back. Every handler
-// is connected in WireHandlers through Guarded (app/handler_guard.h), so an exception ends
+// is connected in WireHandlers through Guarded (widgets/handler_guard.h), so an exception ends
 // the handler and reaches the general error report instead of crossing Qt's event loop.
 //
 // One calculation: a menu command (mCalcTransferClick) sets iCalc, and ShowCalcFields,

@@ -47,7 +47,7 @@ constexpr std::size_t IndexOf(CalcMode mode) {
     return static_cast<std::size_t>(mode);
 }
 
-// rbSelect1 stands for the first kind of both, rbSelect2 for the second.
+// The first radio button stands for the first kind of both, the second for the second.
 enum class ExpansionKind { Linear, Volume };
 enum class PhaseChangeKind { Fusion, Vaporization };
 

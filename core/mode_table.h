@@ -69,8 +69,8 @@ struct ModeVariant {
     // setting writes none.
     std::string_view kcalConstantCaption;
     std::array<const ConstantLimit*, 2> limits;  // nullptr where nothing is limited
-    std::array<ListedConstant, 2> listed;        // edConstant
-    ListedConstant listed2;                      // edConstant2
+    std::array<ListedConstant, 2> listed;        // the constant
+    ListedConstant listed2;                      // the melting or boiling point
 };
 
 using ResultFormula = double (*)(const CheckedCalculation&, const FieldValues&, HeatUnit);

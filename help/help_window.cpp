@@ -2,15 +2,15 @@
 
 #include <QFont>
 
-#include "app/design_scale.h"
-#include "app/handler_guard.h"
+#include "widgets/design_scale.h"
+#include "widgets/handler_guard.h"
 #include "help/help_text.h"
 
 TfHelp* fHelp = nullptr;
 
 namespace {
 
-// Design pixels, mapped to the screen as app/design_scale.h says.
+// Design pixels, mapped to the screen as widgets/design_scale.h says.
 constexpr int kFontPixels = 17;
 constexpr int kLeft = 303;
 constexpr int kTop = 143;

@@ -49,8 +49,8 @@ const TMaterial* FindLastMaterial(const TMaterials& table, std::string_view name
 // empty. A field left as nullopt keeps its text.
 struct ConstantTexts {
     bool readOnly = false;
-    std::optional<std::string> constant;   // edConstant
-    std::optional<std::string> constant2;  // edConstant2
+    std::optional<std::string> constant;   // the constant field
+    std::optional<std::string> constant2;  // the melting or boiling point field
 };
 
 // The constants of the named material for a mode and the choice of kind and unit:
@@ -58,7 +58,7 @@ struct ConstantTexts {
 //   heat transfer: J SpecHeatJ F0, kcal SpecHeatKcal F4;
 //   phase changes: fusion or vaporization heat in kJ or kcal, F2, with the melting or boiling
 //   point in F1; conduction Conductivity F3; other modes: both fields unchanged.
-//   Copper {Alpha 17e-6}, Expansion, Linear -> read-only, "1.7E-5", edConstant2 unchanged
+//   Copper {Alpha 17e-6}, Expansion, Linear -> read-only, "1.7E-5", the second field unchanged
 //   "--custom--" not in the table -> editable, "", ""
 ConstantTexts ConstantsOf(CalcMode mode, const ModeChoice& choice, std::string_view name,
                           const TMaterials& table);

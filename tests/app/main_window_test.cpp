@@ -13,8 +13,8 @@
 #include <stdexcept>
 
 #include "app/control_state.h"
-#include "app/error_report.h"
-#include "app/handler_guard.h"
+#include "widgets/error_report.h"
+#include "widgets/handler_guard.h"
 #include "app/separators.h"
 #include "core/number_text.h"
 #include "help/help_window.h"

@@ -22,7 +22,7 @@
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 
 namespace kalorium {
 namespace {

@@ -26,7 +26,7 @@
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "core/number_text.h"
 #include "help/about.h"
 #include "help/help_window.h"

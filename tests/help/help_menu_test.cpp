@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/kalorium_main.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "help/help_window.h"
 
 namespace {

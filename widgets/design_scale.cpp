@@ -1,4 +1,4 @@
-#include "app/design_scale.h"
+#include "widgets/design_scale.h"
 
 #include <QFontMetrics>
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/error_report.h"
+#include "widgets/error_report.h"
 
 // Qt does not promise to survive an exception thrown through its event loop, so every handler
 // is connected through Guarded, which stops the exception at the handler's edge and hands it

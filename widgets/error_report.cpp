@@ -1,8 +1,8 @@
-#include "app/error_report.h"
+#include "widgets/error_report.h"
 
 #include <QApplication>
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 
 namespace kalorium {
 
