@@ -4,9 +4,9 @@
 
 #include "app/app_icon.h"
 #include "app/kalorium_main.h"
-#include "widgets/message_box.h"
 #include "app/separators.h"
 #include "help/help_window.h"
+#include "widgets/message_box.h"
 
 namespace kalorium {
 namespace {

@@ -8,12 +8,13 @@
 
 #include "app/control_state.h"
 #include "app/kalorium_main.h"
-#include "widgets/message_box.h"
 #include "app/mode_keys.h"
 #include "app/utf8.h"
+#include "app/words.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "materials/material_phase.h"
+#include "widgets/message_box.h"
 
 using namespace kalorium;
 
@@ -36,10 +37,10 @@ void FillScales(QTableWidget* table, const CheckedCalculation& checked) {
     }
 }
 
-void ShowBox(std::string_view text, MessageKind kind) {
+void ShowBox(const QString& text, MessageKind kind) {
     ShowMessage({
-        .title = Q(kDataErrorTitle),
-        .text = Q(text),
+        .title = DataErrorTitle(),
+        .text = text,
         .informativeText = {},
         .kind = kind,
         .buttons = QMessageBox::Ok,
@@ -92,7 +93,7 @@ void TfKalorium::btCalcClick() {
     }
     const auto& checked = std::get<CheckedCalculation>(check);
     if (checked.exchange) {
-        ShowBox(kHotColdWarning, MessageKind::Warning);
+        ShowBox(HotColdWarning(), MessageKind::Warning);
         edTemperature->setText(Q(checked.exchange->temperatureText));
         edTemperature2->setText(Q(checked.exchange->temperature2Text));
     }
@@ -105,11 +106,11 @@ void TfKalorium::btCalcClick() {
     // A phase change shows its unit before its product is known, heat transfer only with it.
     const bool unitBeforeResult = ResultUnitBeforeResult(mode);
     if (unit && unitBeforeResult) {
-        SetCaption(laUCalcResult, Q(UnitText(*unit)));
+        SetCaption(laUCalcResult, Word(*unit));
     }
     rResult = ComputeResult(mode, checked, values, request.heatUnit);
     if (unit && !unitBeforeResult) {
-        SetCaption(laUCalcResult, Q(UnitText(*unit)));
+        SetCaption(laUCalcResult, Word(*unit));
     }
     if (mode == CalcMode::Phases) {
         const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
@@ -121,7 +122,7 @@ void TfKalorium::btCalcClick() {
                                                 .meltingSelected = rbSelect1->isChecked(),
                                                 .vaporizationSelected = rbSelect2->isChecked()},
                                                aMaterials);
-        SetCaption(laPhase, Q(phase.text));
+        SetCaption(laPhase, PhaseText(phase));
         laPhase->setVisible(phase.shown);
     }
     edCalcResult->setText(Q(FormatFixed(rResult, 2)));

@@ -6,15 +6,16 @@
 #include <QLayout>
 
 #include "app/control_state.h"
-#include "widgets/design_scale.h"
-#include "widgets/handler_guard.h"
-#include "widgets/message_box.h"
 #include "app/mode_keys.h"
 #include "app/separators.h"
 #include "app/utf8.h"
+#include "app/words.h"
 #include "core/mode_layout.h"
 #include "help/about.h"
 #include "help/help_window.h"
+#include "widgets/design_scale.h"
+#include "widgets/handler_guard.h"
+#include "widgets/message_box.h"
 
 using namespace kalorium;
 
@@ -265,7 +266,7 @@ void TfKalorium::mSettingsKcalClick() {
     mSettingsKcal->setChecked(next.checked);
     sHeatUnit = KeyOf(next.heatUnit);
     for (const Caption& caption : next.captions) {
-        SetCaption(CaptionControl(caption.target), Q(caption.text));
+        SetCaption(CaptionControl(caption.target), CaptionText(caption));
     }
     if (next.showConstants) {
         const auto [kind, unit] = ModeTexts();
@@ -406,10 +407,10 @@ std::vector<QWidget*> TfKalorium::GroupControls(ControlGroup group) const {
 void ShowCalcFields(int calcMode) {
     TfKalorium& w = *fKalorium;
     EmptyCells(w.sgScale);
-    SetCaption(w.laCalculation, Q(Title(ModeOf(calcMode))) + u'.');
+    SetCaption(w.laCalculation, Word(Title(ModeOf(calcMode))) + u'.');
 
     const ModeLayout& layout = LayoutOfMode(ModeOf(calcMode));
-    SetCaption(w.laTemperature, Q(layout.temperatureCaption));
+    SetCaption(w.laTemperature, Word(layout.temperatureCaption));
     for (std::size_t group = 0; group < kControlGroupCount; ++group) {
         const auto controlGroup = static_cast<ControlGroup>(group);
         for (QWidget* control : w.GroupControls(controlGroup)) {
@@ -420,14 +421,14 @@ void ShowCalcFields(int calcMode) {
         // The calculation writes the phase.
         w.laPhase->clear();
     }
-    const std::pair<QLineEdit*, std::string_view> hints[] = {
+    const std::pair<QLineEdit*, std::optional<TextId>> hints[] = {
         {w.edTemperature, layout.temperatureHint},
         {w.edTemperature2, layout.temperature2Hint},
     };
     for (const auto& [field, hint] : hints) {
         SetHintShown(field, layout.hintsOn);
-        if (!hint.empty()) {
-            field->setToolTip(Q(hint));
+        if (hint) {
+            field->setToolTip(Word(*hint));
         }
     }
     w.laCalcResult->move(layout.resultLabelLeft, w.laCalcResult->y());
@@ -452,7 +453,7 @@ void SetCalcLabels(int calcMode, const QString& first, const QString& second) {
     }
     const CalcMode mode = ModeOf(calcMode);
     for (const Caption& caption : CalcLabels(mode, ChoiceOfTexts(mode, first, second))) {
-        SetCaption(w.CaptionControl(caption.target), Q(caption.text));
+        SetCaption(w.CaptionControl(caption.target), CaptionText(caption));
     }
 }
 
@@ -463,8 +464,11 @@ void FillMaterials(int calcMode, const TMaterials& materials, MaterialFilter fil
         RememberedChoice(list->count(), MaterialName(list, list->currentIndex()));
     const MaterialList next = ListMaterials(ModeOf(calcMode), materials, filter, remembered);
     list->clear();
-    for (const std::string& item : next.items) {
-        list->addItem(Q(item), QByteArray::fromStdString(item));
+    // Each item carries the name it stands for; the last, the custom entry, is worded.
+    for (std::size_t i = 0; i < next.items.size(); ++i) {
+        const std::string& name = next.items[i];
+        const bool custom = i + 1 == next.items.size();
+        list->addItem(custom ? CustomItemText() : Q(name), QByteArray::fromStdString(name));
     }
     materialIndex = next.selected;
     list->setCurrentIndex(materialIndex);

@@ -11,8 +11,18 @@
 namespace kalorium {
 namespace {
 
-constexpr std::string_view kBelowAbsoluteZero = "*Temperature cannot be under absolute zero!";
-constexpr std::string_view kEmissivityRange = "*Emissivity must be a value between 0 and 1!";
+constexpr CalcFailure Missing(TextId field, CalcField focus) {
+    return {FailureKind::MissingValue, field, {}, {}, focus};
+}
+
+constexpr CalcFailure Message(TextId message, CalcField focus) {
+    return {FailureKind::Message, message, {}, {}, focus};
+}
+
+constexpr CalcFailure BeyondLimit(const ConstantLimit& limit) {
+    return {FailureKind::Message, limit.message, limit.lowestText, limit.highestText,
+            CalcField::Constant};
+}
 
 ModeChoice ChoiceOf(const CalcRequest& request) {
     return {request.expansion, request.phaseChange, request.heatUnit};
@@ -23,7 +33,7 @@ const ConstantLimit* LimitFor(const CalcRequest& request) {
     return VariantOf(row, ChoiceOf(request)).limits[HeatIndex(row, request.heatUnit)];
 }
 
-std::string_view QuantityName(const CalcRequest& request) {
+TextId QuantityName(const CalcRequest& request) {
     return VariantOf(RowOf(request.mode), ChoiceOf(request)).quantityName;
 }
 
@@ -70,26 +80,26 @@ public:
     }
 
 private:
-    void Fail(std::string_view error, CalcField focus) {
+    void Fail(const CalcFailure& failure) {
         if (!failure_) {
-            failure_ = CalcFailure{std::string(error), focus};
+            failure_ = failure;
             if (request_.focusField) {
-                request_.focusField(focus);
+                request_.focusField(failure.focus);
             }
         }
     }
 
     // A required field whose number must not be below 0 unless mayBeNegative; nullopt after a
     // failure.
-    std::optional<double> ReadRequired(const std::string& text, bool mayBeNegative,
-                                       std::string_view name, CalcField field) {
+    std::optional<double> ReadRequired(const std::string& text, bool mayBeNegative, TextId name,
+                                       CalcField field) {
         if (text.empty()) {
-            Fail(name, field);
+            Fail(Missing(name, field));
             return std::nullopt;
         }
         const double number = ParseNumber(text);
         if (!mayBeNegative && Less(number, 0)) {
-            Fail(name, field);
+            Fail(Missing(name, field));
             return std::nullopt;
         }
         return number;
@@ -102,7 +112,7 @@ private:
             if (request_.mode == CalcMode::Phases) {
                 return;
             }
-            Fail("temperature 1", CalcField::Temperature);
+            Fail(Missing(TextId::Temperature1Field, CalcField::Temperature));
         } else {
             checked_.temperatureCount = 1;
             values_.temp1 = ParseNumber(request_.temperature);
@@ -112,7 +122,7 @@ private:
         }
         if (request_.temperature2->empty()) {
             if (request_.mode != CalcMode::Scales) {
-                Fail("temperature 2", CalcField::Temperature2);
+                Fail(Missing(TextId::Temperature2Field, CalcField::Temperature2));
             }
             return;
         }
@@ -134,8 +144,8 @@ private:
         if (!Shown(request_.quantity2)) {
             return;
         }
-        if (auto number =
-                ReadRequired(*request_.quantity2, false, "thickness", CalcField::Quantity2)) {
+        if (auto number = ReadRequired(*request_.quantity2, false, TextId::ThicknessField,
+                                       CalcField::Quantity2)) {
             values_.quantity2 = *number;
         }
     }
@@ -166,7 +176,7 @@ private:
         for (int i = 0; i < checked_.temperatureCount; ++i) {
             checked_.temperatures[i] = ToScales(typed[i], request_.scale);
             if (Less(checked_.temperatures[i].kelvin, 0)) {
-                Fail(kBelowAbsoluteZero, fields[i]);
+                Fail(Message(TextId::BelowAbsoluteZeroMessage, fields[i]));
             }
         }
     }
@@ -175,7 +185,7 @@ private:
     void TestConstantRanges() {
         const double constant = values_.constant;
         if (request_.mode == CalcMode::Radiation && (Less(constant, 0) || Greater(constant, 1))) {
-            Fail(kEmissivityRange, CalcField::Constant);
+            Fail(Message(TextId::EmissivityRangeMessage, CalcField::Constant));
             return;
         }
         if (request_.constantsCheckingDisabled) {
@@ -184,7 +194,7 @@ private:
         if (const ConstantLimit* limit = LimitFor(request_)) {
             const double tested = limit->absolute ? std::fabs(constant) : constant;
             if (Less(tested, limit->lowest) || Greater(tested, limit->highest)) {
-                Fail(limit->message, CalcField::Constant);
+                Fail(BeyondLimit(*limit));
             }
         }
     }
@@ -193,7 +203,7 @@ private:
     void TestPointOrExchange() {
         if (request_.mode == CalcMode::Phases) {
             if (ShownAndFilled(request_.constant2) && Less(CelsiusToKelvin(values_.constant2), 0)) {
-                Fail(kBelowAbsoluteZero, CalcField::Constant2);
+                Fail(Message(TextId::BelowAbsoluteZeroMessage, CalcField::Constant2));
             }
         } else if (request_.mode == CalcMode::Conduction && Less(values_.temp1, values_.temp2)) {
             std::swap(values_.temp1, values_.temp2);
@@ -218,13 +228,6 @@ constexpr double kCentimetre = 0.01;          // m
 constexpr double kThousand = 1000;            // m to mm, L to mL, J to kJ
 
 }  // namespace
-
-std::string DataErrorText(const CalcFailure& failure) {
-    if (!failure.error.empty() && failure.error.front() == '*') {
-        return failure.error.substr(1);
-    }
-    return "Invalid or missing value for " + failure.error + "!";
-}
 
 CalcCheck CheckCalculation(const CalcRequest& request, FieldValues& values) {
     return CommandRun(request, values).Run();

@@ -9,6 +9,7 @@
 
 #include "core/calc_mode.h"
 #include "core/temperature.h"
+#include "core/text_ids.h"
 
 // The checks and formulas of the "Calculation" command, without any window.
 //
@@ -59,24 +60,20 @@ struct CalcRequest {
     std::function<void(CalcField)> focusField;
 };
 
-// The first failure of a command.
+// The first failure of a command: a field's value missing or implausible, or a message of its
+// own, which for a constant beyond its limits names the limits.
+enum class FailureKind { MissingValue, Message };
+
 struct CalcFailure {
-    // A field name ("mass") or a whole message marked by a leading "*".
-    std::string error;
+    FailureKind kind = FailureKind::MissingValue;
+    // MissingValue: the field's name, as in "Invalid or missing value for mass!"; Message: the
+    // message, whose %1 and %2 are lowest and highest.
+    TextId text = TextId::Temperature1Field;
+    std::string_view lowest;
+    std::string_view highest;
     CalcField focus = CalcField::Temperature;
+    bool operator==(const CalcFailure&) const = default;
 };
-
-// The text of the "Data error" box:
-//   {"mass", ...}                  -> "Invalid or missing value for mass!"
-//   {"*Emissivity must be ...", ...} -> "Emissivity must be ..."
-std::string DataErrorText(const CalcFailure& failure);
-
-// The title of the command's boxes: the data-error report and the warning below.
-inline constexpr std::string_view kDataErrorTitle = "Data error";
-// The warning box shown before hot and cold are exchanged in heat conduction.
-inline constexpr std::string_view kHotColdWarning =
-    "\"Hot\" object temperature must be greater than \"cold\" object temperature. Values will "
-    "be exchanged!";
 
 // One temperature in the three scales.
 struct Scales {
@@ -103,9 +100,9 @@ struct CheckedCalculation {
 using CalcCheck = std::variant<CalcFailure, CheckedCalculation>;
 
 // Reads and checks every shown field, updating values as it goes. Examples:
-//   Transfer, temperatures "20" and "", ...     -> CalcFailure{"temperature 2", Temperature2}
-//   Scales, "-273.16" °C                        -> CalcFailure{"*Temperature cannot be under
-//                                                  absolute zero!", Temperature}
+//   Transfer, temperatures "20" and "", ...     -> missing Temperature2Field, focus Temperature2
+//   Scales, "-273.16" °C                        -> message BelowAbsoluteZeroMessage, focus
+//                                                  Temperature
 //   Conduction, temperatures "20" and "100", ... -> checked, temperatures[0].celsius == 100,
 //                                                  exchange {"100", "20"}
 CalcCheck CheckCalculation(const CalcRequest& request, FieldValues& values);

@@ -4,7 +4,7 @@
 
 namespace kalorium {
 
-std::string_view Title(CalcMode mode) {
+TextId Title(CalcMode mode) {
     return RowOf(mode).title;
 }
 
@@ -41,18 +41,18 @@ HeatUnit HeatResultUnit(HeatUnit heatUnit) {
 std::vector<Caption> CalcLabels(CalcMode mode, const ModeChoice& choice) {
     std::vector<Caption> captions;
     for (const CaptionRule& rule : VariantOf(RowOf(mode), choice).captions) {
-        std::string_view unit;
+        std::optional<HeatUnit> unit;
         switch (rule.fill) {
             case CaptionFill::None:
                 break;
             case CaptionFill::HeatUnit:
-                unit = UnitText(choice.heatUnit);
+                unit = choice.heatUnit;
                 break;
             case CaptionFill::HeatResultUnit:
-                unit = UnitText(HeatResultUnit(choice.heatUnit));
+                unit = HeatResultUnit(choice.heatUnit);
                 break;
         }
-        captions.push_back({rule.target, WithUnit(rule.text, unit)});
+        captions.push_back({rule.target, rule.text, unit});
     }
     return captions;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calc_mode.h"
+#include "core/text_ids.h"
 
 // What each calculation mode shows: the groups of controls, the captions and units, the hints
 // of the two temperature fields and the place of the result label. The window applies these
@@ -15,8 +16,8 @@
 namespace kalorium {
 
 // The title of a mode; also the caption of its menu item.
-//   Title(CalcMode::Transfer) -> "Heat transfer"
-std::string_view Title(CalcMode mode);
+//   Title(CalcMode::Transfer) -> TransferTitle ("Heat transfer")
+TextId Title(CalcMode mode);
 
 // Groups of controls that are always shown or hidden together.
 enum class ControlGroup {
@@ -51,17 +52,17 @@ constexpr bool IsLast(ControlGroup group) {
 inline constexpr std::size_t kControlGroupCount = CountOf<ControlGroup>();
 
 struct ModeLayout {
-    std::string_view temperatureCaption;         // of the first temperature
+    TextId temperatureCaption;                   // of the first temperature
     std::array<bool, kControlGroupCount> shown;  // indexed by ControlGroup
     bool hintsOn;
-    // The hint texts the mode writes onto the two temperature fields; empty where the fields
-    // keep the texts they have.
-    std::string_view temperatureHint;
-    std::string_view temperature2Hint;
+    // The hints the mode writes onto the two temperature fields; nullopt where the fields keep
+    // the hints they have.
+    std::optional<TextId> temperatureHint;
+    std::optional<TextId> temperature2Hint;
     int resultLabelLeft;  // of the result's label, in design pixels
 };
 
-//   LayoutOfMode(CalcMode::Phases).temperatureCaption -> "Temperature"
+//   LayoutOfMode(CalcMode::Phases).temperatureCaption -> TemperatureCaption ("Temperature")
 //   LayoutOfMode(CalcMode::Radiation).resultLabelLeft -> 750
 const ModeLayout& LayoutOfMode(CalcMode mode);
 
@@ -82,16 +83,19 @@ enum class CaptionTarget {
     ResultUnit,    // the result's unit
 };
 
+// A caption: a text, with the unit in its "%1" where unit is set; or, without a text, the unit
+// alone.
 struct Caption {
     CaptionTarget target;
-    std::string text;
+    std::optional<TextId> text;
+    std::optional<HeatUnit> unit;
     bool operator==(const Caption&) const = default;
 };
 
 // The captions of a mode for the choice of kind and unit; captions not listed are kept.
-//   CalcLabels(CalcMode::Transfer, {.heatUnit = HeatUnit::Joule}) -> Quantity "Mass",
-//     QuantityUnit "kg", Constant "Specific Heat (J/kg·°C)", Result "Heat transfer",
-//     ResultUnit "kJ"
+//   CalcLabels(CalcMode::Transfer, {.heatUnit = HeatUnit::Joule}) -> Quantity MassCaption,
+//     QuantityUnit KilogramUnit, Constant {SpecificHeatCaption, Joule},
+//     Result HeatTransferResult, ResultUnit {Kilojoule}
 //   CalcLabels(CalcMode::Scales, {}) -> none
 std::vector<Caption> CalcLabels(CalcMode mode, const ModeChoice& choice);
 

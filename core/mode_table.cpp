@@ -8,85 +8,81 @@ namespace {
 using enum CaptionTarget;
 
 constexpr CaptionRule kLinearCaptions[] = {
-    {FirstKind, " Linear expansion"},
-    {SecondKind, " Volume expansion"},
-    {Quantity, "Length"},
-    {QuantityUnit, "m"},
-    {Constant, "Coefficient of linear expansion (1/°C)"},
-    {Result, "Linear expansion"},
-    {ResultUnit, "mm"},
+    {FirstKind, TextId::LinearExpansionKind},
+    {SecondKind, TextId::VolumeExpansionKind},
+    {Quantity, TextId::LengthCaption},
+    {QuantityUnit, TextId::MetreUnit},
+    {Constant, TextId::LinearCoefficientCaption},
+    {Result, TextId::LinearExpansionResult},
+    {ResultUnit, TextId::MillimetreUnit},
 };
 constexpr CaptionRule kVolumeCaptions[] = {
-    {FirstKind, " Linear expansion"},
-    {SecondKind, " Volume expansion"},
-    {Quantity, "Volume"},
-    {QuantityUnit, "L"},
-    {Constant, "Coefficient of volume expansion (1/°C)"},
-    {Result, "Volume expansion"},
-    {ResultUnit, "mL"},
+    {FirstKind, TextId::LinearExpansionKind},
+    {SecondKind, TextId::VolumeExpansionKind},
+    {Quantity, TextId::VolumeCaption},
+    {QuantityUnit, TextId::LitreUnit},
+    {Constant, TextId::VolumeCoefficientCaption},
+    {Result, TextId::VolumeExpansionResult},
+    {ResultUnit, TextId::MillilitreUnit},
 };
 constexpr CaptionRule kTransferCaptions[] = {
-    {Quantity, "Mass"},
-    {QuantityUnit, "kg"},
-    {Constant, "Specific Heat (%1/kg·°C)", CaptionFill::HeatUnit},
-    {Result, "Heat transfer"},
-    {ResultUnit, "%1", CaptionFill::HeatResultUnit},
+    {Quantity, TextId::MassCaption},
+    {QuantityUnit, TextId::KilogramUnit},
+    {Constant, TextId::SpecificHeatCaption, CaptionFill::HeatUnit},
+    {Result, TextId::HeatTransferResult},
+    {ResultUnit, std::nullopt, CaptionFill::HeatResultUnit},
 };
 constexpr CaptionRule kFusionCaptions[] = {
-    {FirstKind, " Melting"},
-    {SecondKind, " Vaporization"},
-    {Quantity, "Mass"},
-    {QuantityUnit, "kg"},
-    {Constant, "Latent heat of fusion (%1/kg)", CaptionFill::HeatUnit},
-    {Constant2, "Melting point"},
-    {Result, "Heat of fusion"},
-    {ResultUnit, "%1", CaptionFill::HeatResultUnit},
+    {FirstKind, TextId::MeltingKind},
+    {SecondKind, TextId::VaporizationKind},
+    {Quantity, TextId::MassCaption},
+    {QuantityUnit, TextId::KilogramUnit},
+    {Constant, TextId::LatentHeatOfFusionCaption, CaptionFill::HeatUnit},
+    {Constant2, TextId::MeltingPointCaption},
+    {Result, TextId::HeatOfFusionResult},
+    {ResultUnit, std::nullopt, CaptionFill::HeatResultUnit},
 };
 constexpr CaptionRule kVaporizationCaptions[] = {
-    {FirstKind, " Melting"},
-    {SecondKind, " Vaporization"},
-    {Quantity, "Mass"},
-    {QuantityUnit, "kg"},
-    {Constant, "Latent heat of vaporization (%1/kg)", CaptionFill::HeatUnit},
-    {Constant2, "Boiling point"},
-    {Result, "Heat of vaporization"},
-    {ResultUnit, "%1", CaptionFill::HeatResultUnit},
+    {FirstKind, TextId::MeltingKind},
+    {SecondKind, TextId::VaporizationKind},
+    {Quantity, TextId::MassCaption},
+    {QuantityUnit, TextId::KilogramUnit},
+    {Constant, TextId::LatentHeatOfVaporizationCaption, CaptionFill::HeatUnit},
+    {Constant2, TextId::BoilingPointCaption},
+    {Result, TextId::HeatOfVaporizationResult},
+    {ResultUnit, std::nullopt, CaptionFill::HeatResultUnit},
 };
 constexpr CaptionRule kConductionCaptions[] = {
-    {Quantity, "Surface area"},
-    {QuantityUnit, "m²"},
-    {Constant, "Thermal conductivity (W/m°C)"},
-    {Result, "Rate of heat transfer"},
-    {ResultUnit, "W"},
+    {Quantity, TextId::SurfaceAreaCaption},
+    {QuantityUnit, TextId::SquareMetreUnit},
+    {Constant, TextId::ThermalConductivityCaption},
+    {Result, TextId::RateOfHeatTransferResult},
+    {ResultUnit, TextId::WattUnit},
 };
 constexpr CaptionRule kRadiationCaptions[] = {
-    {Quantity, "Surface area"},
-    {QuantityUnit, "m²"},
-    {Constant, "Object emissivity"},
-    {Result, "Net rate of heat transfer"},
-    {ResultUnit, "W"},
+    {Quantity, TextId::SurfaceAreaCaption},
+    {QuantityUnit, TextId::SquareMetreUnit},
+    {Constant, TextId::ObjectEmissivityCaption},
+    {Result, TextId::NetRateOfHeatTransferResult},
+    {ResultUnit, TextId::WattUnit},
 };
 
 constexpr ConstantLimit kLinearExpansionLimit{
-    true, 4e-7, 2.9e-5,
-    "*Coefficient of linear expansion is supposed to be between \u00B10.4E-6 and \u00B129E-6!"};
+    true, 4e-7, 2.9e-5, TextId::LinearCoefficientLimitMessage, "\u00B10.4E-6", "\u00B129E-6"};
 constexpr ConstantLimit kVolumeExpansionLimit{
-    true, 1e-6, 0.0034,
-    "*Coefficient of volume expansion is supposed to be between \u00B11E-6 and \u00B13400E-6!"};
-constexpr ConstantLimit kSpecificHeatJLimit{
-    true, 128, 4186, "*Specific heat is supposed to be between 128 and 4186!"};
+    true, 1e-6, 0.0034, TextId::VolumeCoefficientLimitMessage, "\u00B11E-6", "\u00B13400E-6"};
+constexpr ConstantLimit kSpecificHeatJLimit{true,  128,   4186, TextId::SpecificHeatLimitMessage,
+                                            "128", "4186"};
 constexpr ConstantLimit kSpecificHeatKcalLimit{
-    true, 0.0305, 1, "*Specific heat is supposed to be between 0.0305 and 1!"};
-constexpr ConstantLimit kFusionKJLimit{
-    true, 5.23, 380, "*Latent heat of fusion is supposed to be between 5.23 and 380!"};
-constexpr ConstantLimit kFusionKcalLimit{
-    true, 1.25, 90, "*Latent heat of fusion is supposed to be between 1.25 and 90!"};
+    true, 0.0305, 1, TextId::SpecificHeatLimitMessage, "0.0305", "1"};
+constexpr ConstantLimit kFusionKJLimit{true, 5.23, 380, TextId::FusionLimitMessage, "5.23", "380"};
+constexpr ConstantLimit kFusionKcalLimit{true, 1.25, 90, TextId::FusionLimitMessage, "1.25", "90"};
 constexpr ConstantLimit kVaporizationKJLimit{
-    true, 20.9, 11400, "*Latent heat of vaporization is supposed to be between 20.9 and 11400!"};
+    true, 20.9, 11400, TextId::VaporizationLimitMessage, "20.9", "11400"};
 constexpr ConstantLimit kVaporizationKcalLimit{
-    true, 4.99, 2720, "*Latent heat of vaporization is supposed to be between 4.99 and 2720!"};
-constexpr ConstantLimit kConductivityLimit{
-    false, 0.01, 2000, "*Thermal Conductivity is supposed to be between 0.010 and 2000!"};
+    true, 4.99, 2720, TextId::VaporizationLimitMessage, "4.99", "2720"};
+constexpr ConstantLimit kConductivityLimit{false,   0.01,  2000, TextId::ConductivityLimitMessage,
+                                           "0.010", "2000"};
 
 using enum MaterialConstant;
 
@@ -102,12 +98,19 @@ constexpr std::array<ModeVariant, 2> Twice(const ModeVariant& variant) {
     return {variant, variant};
 }
 
-constexpr ModeVariant kNoVariant{};
+constexpr ModeVariant kNoVariant{
+    .captions = {},
+    .quantityName = TextId::SurfaceAreaField,
+    .kcalConstantCaption = std::nullopt,
+    .limits = {nullptr, nullptr},
+    .listed = {},
+    .listed2 = {},
+};
 
 constexpr ModeVariant kConduction{
     .captions = kConductionCaptions,
-    .quantityName = "surface area",
-    .kcalConstantCaption = {},
+    .quantityName = TextId::SurfaceAreaField,
+    .kcalConstantCaption = std::nullopt,
     .limits = {&kConductivityLimit, &kConductivityLimit},
     .listed = {Fixed(Conductivity, 3), Fixed(Conductivity, 3)},
     .listed2 = {},
@@ -115,8 +118,8 @@ constexpr ModeVariant kConduction{
 
 constexpr ModeVariant kRadiation{
     .captions = kRadiationCaptions,
-    .quantityName = "surface area",
-    .kcalConstantCaption = {},
+    .quantityName = TextId::SurfaceAreaField,
+    .kcalConstantCaption = std::nullopt,
     .limits = {nullptr, nullptr},
     .listed = {},
     .listed2 = {},
@@ -127,17 +130,17 @@ constexpr ModeVariant kRadiation{
 constexpr ModeRow kRows[] = {
     {
         .mode = CalcMode::Scales,
-        .title = "Temperature scales",
-        .layout = {"Temperature 1",
+        .title = TextId::ScalesTitle,
+        .layout = {TextId::Temperature1Caption,
                    {true, false, false, false, false, false, false, false, false},
                    false,
-                   "",
-                   "",
+                   std::nullopt,
+                   std::nullopt,
                    766},
         .variantBy = VariantBy::None,
         .variants = Twice(kNoVariant),
         .jouleUnit = HeatUnit::Joule,
-        .constantName = {},
+        .constantName = TextId::EmissivityField,
         .constantMayBeNegative = false,
         .needed = None,
         .formula = nullptr,
@@ -145,34 +148,34 @@ constexpr ModeRow kRows[] = {
     },
     {
         .mode = CalcMode::Expansion,
-        .title = "Thermal expansion",
-        .layout = {"Temperature 1",
+        .title = TextId::ExpansionTitle,
+        .layout = {TextId::Temperature1Caption,
                    {true, true, true, false, true, false, true, false, true},
                    false,
-                   "",
-                   "",
+                   std::nullopt,
+                   std::nullopt,
                    766},
         .variantBy = VariantBy::Expansion,
         .variants = {{
             {
                 .captions = kLinearCaptions,
-                .quantityName = "length",
-                .kcalConstantCaption = {},
+                .quantityName = TextId::LengthField,
+                .kcalConstantCaption = std::nullopt,
                 .limits = {&kLinearExpansionLimit, &kLinearExpansionLimit},
                 .listed = {Exp2(Alpha), Exp2(Alpha)},
                 .listed2 = {},
             },
             {
                 .captions = kVolumeCaptions,
-                .quantityName = "volume",
-                .kcalConstantCaption = {},
+                .quantityName = TextId::VolumeField,
+                .kcalConstantCaption = std::nullopt,
                 .limits = {&kVolumeExpansionLimit, &kVolumeExpansionLimit},
                 .listed = {Exp2(Beta), Exp2(Beta)},
                 .listed2 = {},
             },
         }},
         .jouleUnit = HeatUnit::Joule,
-        .constantName = "expansion coefficient",
+        .constantName = TextId::ExpansionCoefficientField,
         .constantMayBeNegative = true,
         // Linear expansion too asks for Beta: the list is the same for both kinds.
         .needed = Beta,
@@ -181,25 +184,25 @@ constexpr ModeRow kRows[] = {
     },
     {
         .mode = CalcMode::Transfer,
-        .title = "Heat transfer",
-        .layout = {"Temperature 1",
+        .title = TextId::TransferTitle,
+        .layout = {TextId::Temperature1Caption,
                    {true, false, true, false, true, false, true, false, true},
                    false,
-                   "",
-                   "",
+                   std::nullopt,
+                   std::nullopt,
                    766},
         .variantBy = VariantBy::None,
         .variants = Twice({
             .captions = kTransferCaptions,
-            .quantityName = "mass",
+            .quantityName = TextId::MassField,
             // Written with a small h, unlike the mode's own caption.
-            .kcalConstantCaption = "Specific heat (%1/kg·°C)",
+            .kcalConstantCaption = TextId::SpecificHeatSettingCaption,
             .limits = {&kSpecificHeatJLimit, &kSpecificHeatKcalLimit},
             .listed = {Fixed(SpecHeatJ, 0), Fixed(SpecHeatKcal, 4)},
             .listed2 = {},
         }),
         .jouleUnit = HeatUnit::Joule,
-        .constantName = "specific heat",
+        .constantName = TextId::SpecificHeatField,
         .constantMayBeNegative = false,
         .needed = SpecHeatJ,
         .formula = TransferResult,
@@ -207,34 +210,34 @@ constexpr ModeRow kRows[] = {
     },
     {
         .mode = CalcMode::Phases,
-        .title = "Phase changes",
-        .layout = {"Temperature",
+        .title = TextId::PhasesTitle,
+        .layout = {TextId::TemperatureCaption,
                    {false, true, true, false, true, false, true, true, true},
                    false,
-                   "",
-                   "",
+                   std::nullopt,
+                   std::nullopt,
                    766},
         .variantBy = VariantBy::PhaseChange,
         .variants = {{
             {
                 .captions = kFusionCaptions,
-                .quantityName = "mass",
-                .kcalConstantCaption = "Latent heat of fusion (%1/kg)",
+                .quantityName = TextId::MassField,
+                .kcalConstantCaption = TextId::LatentHeatOfFusionCaption,
                 .limits = {&kFusionKJLimit, &kFusionKcalLimit},
                 .listed = {Fixed(FusionKJ, 2), Fixed(FusionKcal, 2)},
                 .listed2 = Fixed(MeltingPoint, 1),
             },
             {
                 .captions = kVaporizationCaptions,
-                .quantityName = "mass",
-                .kcalConstantCaption = "Latent heat of vaporization (%1/kg)",
+                .quantityName = TextId::MassField,
+                .kcalConstantCaption = TextId::LatentHeatOfVaporizationCaption,
                 .limits = {&kVaporizationKJLimit, &kVaporizationKcalLimit},
                 .listed = {Fixed(VaporKJ, 2), Fixed(VaporKcal, 2)},
                 .listed2 = Fixed(BoilingPoint, 1),
             },
         }},
         .jouleUnit = HeatUnit::Kilojoule,
-        .constantName = "latent heat",
+        .constantName = TextId::LatentHeatField,
         .constantMayBeNegative = false,
         // Vaporization too asks for the heat of fusion.
         .needed = FusionKJ,
@@ -243,17 +246,17 @@ constexpr ModeRow kRows[] = {
     },
     {
         .mode = CalcMode::Conduction,
-        .title = "Heat conduction",
-        .layout = {"Temperature 1",
+        .title = TextId::ConductionTitle,
+        .layout = {TextId::Temperature1Caption,
                    {true, false, true, false, true, true, true, false, true},
                    true,
-                   "Temperature of the \"hot\" object",
-                   "Temperature of the \"cold\" object",
+                   TextId::HotObjectHint,
+                   TextId::ColdObjectHint,
                    766},
         .variantBy = VariantBy::None,
         .variants = Twice(kConduction),
         .jouleUnit = HeatUnit::Joule,
-        .constantName = "thermal conductivity",
+        .constantName = TextId::ThermalConductivityField,
         .constantMayBeNegative = false,
         .needed = Conductivity,
         .formula = ConductionResult,
@@ -261,17 +264,17 @@ constexpr ModeRow kRows[] = {
     },
     {
         .mode = CalcMode::Radiation,
-        .title = "Heat radiation",
-        .layout = {"Temperature 1",
+        .title = TextId::RadiationTitle,
+        .layout = {TextId::Temperature1Caption,
                    {true, false, false, true, true, false, true, false, true},
                    true,
-                   "Temperature of the object",
-                   "Temperature of the environment",
+                   TextId::ObjectHint,
+                   TextId::EnvironmentHint,
                    750},
         .variantBy = VariantBy::None,
         .variants = Twice(kRadiation),
         .jouleUnit = HeatUnit::Joule,
-        .constantName = "emissivity",
+        .constantName = TextId::EmissivityField,
         .constantMayBeNegative = false,
         .needed = None,
         .formula = RadiationResult,
@@ -295,14 +298,6 @@ static_assert(RowsInEnumOrder(), "the rows follow the order of CalcMode");
 
 const ModeRow& RowOf(CalcMode mode) {
     return kRows[IndexOf(mode)];
-}
-
-std::string WithUnit(std::string_view text, std::string_view unit) {
-    std::string filled(text);
-    if (const auto at = filled.find("%1"); at != std::string::npos) {
-        filled.replace(at, 2, unit);
-    }
-    return filled;
 }
 
 const ModeVariant& VariantOf(const ModeRow& row, const ModeChoice& choice) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "core/calc_mode.h"
@@ -17,21 +17,24 @@ namespace kalorium {
 struct CheckedCalculation;
 struct FieldValues;
 
-// How a caption is completed: "%1" stands for the heat unit, or for the unit of the result.
+// The unit a caption takes: the heat unit, or the unit of a heat result.
 enum class CaptionFill { None, HeatUnit, HeatResultUnit };
 
 struct CaptionRule {
     CaptionTarget target;
-    std::string_view text;
+    std::optional<TextId> text;  // nullopt: the unit alone
     CaptionFill fill = CaptionFill::None;
 };
 
-// A plausible range for a material constant; both bounds pass.
+// A plausible range for a material constant; both bounds pass. The message shows the bounds
+// as written, which is not any of the number formats.
 struct ConstantLimit {
     bool absolute;  // an expansion coefficient is tested by its size, whatever its sign
     double lowest;
     double highest;
-    std::string_view message;
+    TextId message;
+    std::string_view lowestText;
+    std::string_view highestText;
 };
 
 // The constants of a material, as the columns of the data file name them.
@@ -64,10 +67,10 @@ enum class VariantBy { None, Expansion, PhaseChange };
 // two are indexed by the heat unit: 0 when the mode works in its joule unit, 1 in kcal.
 struct ModeVariant {
     std::span<const CaptionRule> captions;
-    std::string_view quantityName;  // in "Invalid or missing value for %1!"
-    // The constant's caption written by the kcal setting ("%1" the heat unit); empty where the
-    // setting writes none.
-    std::string_view kcalConstantCaption;
+    TextId quantityName;  // in "Invalid or missing value for %1!"
+    // The constant's caption written by the kcal setting, with the heat unit; nullopt where
+    // the setting writes none.
+    std::optional<TextId> kcalConstantCaption;
     std::array<const ConstantLimit*, 2> limits;  // nullptr where nothing is limited
     std::array<ListedConstant, 2> listed;        // the constant
     ListedConstant listed2;                      // the melting or boiling point
@@ -84,13 +87,13 @@ enum class ResultUnitRule {
 
 struct ModeRow {
     CalcMode mode;
-    std::string_view title;
+    TextId title;
     ModeLayout layout;
     VariantBy variantBy;
     std::array<ModeVariant, 2> variants;
     // The unit heat is worked in when it is not kcal: J in heat transfer, kJ in phase changes.
     HeatUnit jouleUnit;
-    std::string_view constantName;  // in "Invalid or missing value for %1!"
+    TextId constantName;  // in "Invalid or missing value for %1!"
     bool constantMayBeNegative;
     // The constant a material needs to be listed in the mode; None lists every material.
     MaterialConstant needed;
@@ -99,9 +102,6 @@ struct ModeRow {
 };
 
 const ModeRow& RowOf(CalcMode mode);
-
-// A caption with its "%1" replaced by the unit: ("Mass (%1)", "kg") -> "Mass (kg)".
-std::string WithUnit(std::string_view text, std::string_view unit);
 
 // The variant of a row that a choice selects.
 const ModeVariant& VariantOf(const ModeRow& row, const ModeChoice& choice);

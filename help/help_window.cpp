@@ -2,9 +2,9 @@
 
 #include <QFont>
 
+#include "help/help_text.h"
 #include "widgets/design_scale.h"
 #include "widgets/handler_guard.h"
-#include "help/help_text.h"
 
 TfHelp* fHelp = nullptr;
 

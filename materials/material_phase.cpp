@@ -19,33 +19,33 @@ std::string LowerAsciiLetters(std::string_view text) {
 
 // At exactly its own point the custom material is on the far side of it: "liquid or gasiform"
 // at the melting point, "solid or liquid" at the boiling point.
-std::string CustomPhase(const PhaseQuery& query) {
+PhaseWord CustomPhase(const PhaseQuery& query) {
     if (!query.pointGiven) {
-        return "unknown";
+        return PhaseWord::Unknown;
     }
     if (query.meltingSelected) {
-        return Greater(query.point, query.celsius) ? "solid" : "liquid or gasiform";
+        return Greater(query.point, query.celsius) ? PhaseWord::Solid : PhaseWord::LiquidOrGasiform;
     }
     if (query.vaporizationSelected) {
-        return Less(query.point, query.celsius) ? "gasiform" : "solid or liquid";
+        return Less(query.point, query.celsius) ? PhaseWord::Gasiform : PhaseWord::SolidOrLiquid;
     }
-    return "";
+    return PhaseWord::None;
 }
 
-std::string EntryPhase(const TMaterial& entry, double celsius) {
+PhaseWord EntryPhase(const TMaterial& entry, double celsius) {
     const bool water = LowerAsciiLetters(entry.Name) == "water";
     if (LessEqual(entry.BoilingPoint, celsius)) {
-        return water ? "gasiform (steam)" : "gasiform";
+        return water ? PhaseWord::GasiformSteam : PhaseWord::Gasiform;
     }
     if (LessEqual(entry.MeltingPoint, celsius)) {
-        return "liquid";
+        return PhaseWord::Liquid;
     }
-    return water ? "solid (ice)" : "solid";
+    return water ? PhaseWord::SolidIce : PhaseWord::Solid;
 }
 
 // The search does not stop at a match: of two entries with the same name the later decides.
-std::string TablePhase(std::string_view material, double celsius, const TMaterials& table) {
-    std::string phase;
+PhaseWord TablePhase(std::string_view material, double celsius, const TMaterials& table) {
+    PhaseWord phase = PhaseWord::None;
     for (const TMaterial& entry : table) {
         if (entry.Name == material) {
             phase = EntryPhase(entry, celsius);
@@ -57,15 +57,17 @@ std::string TablePhase(std::string_view material, double celsius, const TMateria
 }  // namespace
 
 PhaseLabel DescribePhase(const PhaseQuery& query, const TMaterials& table) {
-    const bool custom = query.material == kCustomItem;
     PhaseLabel label;
-    label.text = custom ? "Phase of material at actual t\u00B0 = "
-                        : "Phase of " + LowerAsciiLetters(query.material) + " at actual t\u00B0 = ";
+    label.custom = query.material == kCustomItem;
+    if (!label.custom) {
+        label.material = LowerAsciiLetters(query.material);
+    }
     if (!query.temperatureGiven) {
         return label;
     }
     label.shown = true;
-    label.text += custom ? CustomPhase(query) : TablePhase(query.material, query.celsius, table);
+    label.phase =
+        label.custom ? CustomPhase(query) : TablePhase(query.material, query.celsius, table);
     return label;
 }
 

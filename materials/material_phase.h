@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_ids.h"
 #include "materials/material_table.h"
 
 // The phase of the material at the temperature of a phase-change calculation, as the label
@@ -21,16 +22,20 @@ struct PhaseQuery {
     bool vaporizationSelected = false;
 };
 
+// What the phase label tells: of the custom material or of a named one (its name lowered), and
+// the phase word, which the window puts after "Phase of ... at actual t° = ".
 struct PhaseLabel {
     bool shown = false;
-    std::string text;
+    bool custom = false;
+    std::string material;  // the name with A to Z lowered; empty for the custom material
+    PhaseWord phase = PhaseWord::None;
+    bool operator==(const PhaseLabel&) const = default;
 };
 
-// The label of the phase. Without a temperature it is hidden and holds the prefix alone.
+// The label of the phase. Without a temperature it is hidden and has no phase word.
 // A table material is judged by every entry of that exact name, the last one deciding:
-//   "Water" at -0.01 -> {true, "Phase of water at actual t° = solid (ice)"}
-//   "--custom--", melting point 0, at 0 -> {true, "Phase of material at actual t° = liquid or
-//   gasiform"}
+//   "Water" at -0.01 -> {shown, "water", SolidIce}
+//   "--custom--", melting point 0, at 0 -> {shown, custom, LiquidOrGasiform}
 // The comparisons are checked: a not-a-number temperature throws ArithmeticError.
 PhaseLabel DescribePhase(const PhaseQuery& query, const TMaterials& table);
 

@@ -116,16 +116,15 @@ KcalSwitch KcalClick(bool wasChecked, CalcMode mode, PhaseChangeKind phaseChange
     KcalSwitch result;
     result.checked = !wasChecked;
     result.heatUnit = result.checked ? HeatUnit::Kilocalorie : row.jouleUnit;
-    const std::string_view constantCaption =
+    const std::optional<TextId> constantCaption =
         VariantOf(row, {.phaseChange = phaseChange}).kcalConstantCaption;
-    if (constantCaption.empty()) {
+    if (!constantCaption) {
         return result;
     }
     result.showConstants = true;
     result.captions.push_back(
-        {CaptionTarget::ResultUnit, std::string(UnitText(HeatResultUnit(result.heatUnit)))});
-    result.captions.push_back(
-        {CaptionTarget::Constant, WithUnit(constantCaption, UnitText(result.heatUnit))});
+        {CaptionTarget::ResultUnit, std::nullopt, HeatResultUnit(result.heatUnit)});
+    result.captions.push_back({CaptionTarget::Constant, constantCaption, result.heatUnit});
     return result;
 }
 

@@ -12,7 +12,8 @@
 // and which constants of the chosen material, object or setting are shown, in which format.
 namespace kalorium {
 
-// The last item of the material list and of the object list.
+// The name the last item of the material list stands for: no material of the table, unless
+// the table has one of this name. The window words the item itself.
 inline constexpr std::string_view kCustomItem = "--custom--";
 
 enum class MaterialFilter { All, Solids };
@@ -29,7 +30,7 @@ MaterialFilter CommandFilter(CalcMode mode, ExpansionKind expansion);
 std::string RememberedChoice(int itemCount, std::string_view selectedText);
 
 struct MaterialList {
-    std::vector<std::string> items;  // material names in table order, then "--custom--"
+    std::vector<std::string> items;  // material names in table order, then kCustomItem
     int selected = 0;
 };
 
@@ -69,18 +70,17 @@ ConstantTexts ConstantsOf(CalcMode mode, const ModeChoice& choice, std::string_v
 //   1 (perfect reflector) -> "0.00", 4 (human skin) -> "0.97", 5 -> nullopt
 std::optional<std::string> ObjectEmissivityText(int objectIndex);
 
-// The objects of the radiation list with their emissivities, in list order, "--custom--" not
-// included.
+// The objects of the radiation list with their emissivities, in list order, the custom entry
+// not included; the window's design names them.
 struct RadiationObject {
-    std::string_view text;
     double emissivity;
 };
 inline constexpr RadiationObject kRadiationObjects[] = {
-    {"“blackbody” radiator", 1},
-    {"perfect reflector", 0},
-    {"tungsten light bulb filaments", 0.5},
-    {"carbon black", 0.95},
-    {"human skin (infrared)", 0.97},
+    {1},     // a "blackbody" radiator
+    {0},     // a perfect reflector
+    {0.5},   // tungsten light bulb filaments
+    {0.95},  // carbon black
+    {0.97},  // human skin (infrared)
 };
 
 // The "Heat quantities in kcal" setting after a click, and the captions it rewrites.
@@ -94,7 +94,7 @@ struct KcalSwitch {
 // Checking switches to "kcal"; unchecking returns to "kJ" in mode 3 and "J" elsewhere.
 // In mode 2 the constant caption is written with a small h, unlike the mode's own caption.
 //   KcalClick(false, CalcMode::Transfer, Fusion) -> checked, kcal,
-//     {ResultUnit "kcal", Constant "Specific heat (kcal/kg·°C)"}, show constants
+//     {ResultUnit kcal, Constant {SpecificHeatSettingCaption, kcal}}, show constants
 //   KcalClick(true, CalcMode::Scales, Fusion) -> unchecked, J, no captions
 KcalSwitch KcalClick(bool wasChecked, CalcMode mode, PhaseChangeKind phaseChange);
 

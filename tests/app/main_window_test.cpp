@@ -13,12 +13,12 @@
 #include <stdexcept>
 
 #include "app/control_state.h"
-#include "widgets/error_report.h"
-#include "widgets/handler_guard.h"
 #include "app/separators.h"
 #include "core/number_text.h"
 #include "help/help_window.h"
 #include "tests/app/window_fixture.h"
+#include "widgets/error_report.h"
+#include "widgets/handler_guard.h"
 
 namespace kalorium::testing {
 namespace {

@@ -26,10 +26,10 @@
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
-#include "widgets/message_box.h"
 #include "core/number_text.h"
 #include "help/about.h"
 #include "help/help_window.h"
+#include "widgets/message_box.h"
 
 namespace kalorium {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/kalorium_main.h"
-#include "widgets/message_box.h"
 #include "help/help_window.h"
+#include "widgets/message_box.h"
 
 namespace {
 

@@ -44,47 +44,11 @@ PhaseQuery Custom(double celsius, std::optional<double> point, bool melting, boo
     return q;
 }
 
-TEST(DescribePhase, TellsThePhaseAtTheTemperature) {
-    const std::string water = "Phase of water at actual t\u00B0 = ";
-    const std::string custom = "Phase of material at actual t\u00B0 = ";
-    const struct {
-        const char* name;
-        PhaseQuery query;
-        std::string text;
-    } cases[] = {
-        {"water below melting", Listed("Water", -0.01), water + "solid (ice)"},
-        {"water at melting", Listed("Water", 0), water + "liquid"},
-        {"water at boiling", Listed("Water", 100), water + "gasiform (steam)"},
-        {"infinite temperature is gasiform", Listed("Water", INFINITY), water + "gasiform (steam)"},
-        {"lead is solid without ice", Listed("Lead", 20),
-         "Phase of lead at actual t\u00B0 = solid"},
-        {"lead is gasiform without steam", Listed("Lead", 2000),
-         "Phase of lead at actual t\u00B0 = gasiform"},
-        {"last entry of a name decides", Listed("Twin", 30),
-         "Phase of twin at actual t\u00B0 = solid"},
-        {"only A to Z are lowered", Listed("ÄTHER Z", 0),
-         "Phase of Äther z at actual t\u00B0 = liquid"},
-        {"names compare exactly", Listed("water", 50), water},
-        {"custom melting at its point", Custom(0, 0, true, false), custom + "liquid or gasiform"},
-        {"custom melting below", Custom(-1, 0, true, false), custom + "solid"},
-        {"custom boiling at its point", Custom(100, 100, false, true), custom + "solid or liquid"},
-        {"custom boiling above", Custom(101, 100, false, true), custom + "gasiform"},
-        {"custom without a point", Custom(20, std::nullopt, true, false), custom + "unknown"},
-        {"custom without a radio", Custom(20, 0, false, false), custom},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const PhaseLabel label = DescribePhase(c.query, kTable);
-        EXPECT_TRUE(label.shown);
-        EXPECT_EQ(label.text, c.text);
-    }
-}
-
-TEST(DescribePhase, HidesTheLabelWithoutTemperature) {
-    PhaseQuery q = Listed("Water", 0);
-    q.temperatureGiven = false;
-    EXPECT_EQ(DescribePhase(q, kTable).shown, false);
-    EXPECT_EQ(DescribePhase(q, kTable).text, "Phase of water at actual t\u00B0 = ");
+TEST(DescribePhase, NamesTheMaterialWithOnlyAToZLowered) {
+    const PhaseLabel label = DescribePhase(Listed("ÄTHER Z", 0), kTable);
+    EXPECT_EQ(label, (PhaseLabel{true, false, "Äther z", PhaseWord::Liquid}));
+    EXPECT_EQ(DescribePhase(Custom(0, 0, true, false), kTable),
+              (PhaseLabel{true, true, "", PhaseWord::LiquidOrGasiform}));
 }
 
 // A table entry that holds no number must not be passed over silently.

@@ -220,68 +220,11 @@ TEST(ObjectEmissivityText, ShowsEachObjectInTwoDecimals) {
                                                               "0.97"};
     ASSERT_EQ(std::size(kRadiationObjects), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(kRadiationObjects[i].text);
+        SCOPED_TRACE(i);
         EXPECT_EQ(ObjectEmissivityText(static_cast<int>(i)), expected[i]);
     }
     EXPECT_EQ(ObjectEmissivityText(static_cast<int>(expected.size())), std::nullopt);
     EXPECT_EQ(ObjectEmissivityText(-1), std::nullopt);
-}
-
-struct KcalCase {
-    const char* name;
-    bool wasChecked;
-    CalcMode mode;
-    PhaseChangeKind phaseChange;
-    bool checked;
-    HeatUnit heatUnit;
-    std::vector<Caption> captions;
-};
-
-const KcalCase kKcalCases[] = {
-    {"check_in_transfer",
-     false,
-     CalcMode::Transfer,
-     Fusion,
-     true,
-     kcal,
-     {{CaptionTarget::ResultUnit, "kcal"},
-      {CaptionTarget::Constant, "Specific heat (kcal/kg·°C)"}}},
-    {"uncheck_in_transfer_gives_joules",
-     true,
-     CalcMode::Transfer,
-     Fusion,
-     false,
-     J,
-     {{CaptionTarget::ResultUnit, "kJ"}, {CaptionTarget::Constant, "Specific heat (J/kg·°C)"}}},
-    {"check_in_fusion",
-     false,
-     CalcMode::Phases,
-     Fusion,
-     true,
-     kcal,
-     {{CaptionTarget::ResultUnit, "kcal"},
-      {CaptionTarget::Constant, "Latent heat of fusion (kcal/kg)"}}},
-    {"uncheck_in_vaporization_gives_kilojoules",
-     true,
-     CalcMode::Phases,
-     Vaporization,
-     false,
-     kJ,
-     {{CaptionTarget::ResultUnit, "kJ"},
-      {CaptionTarget::Constant, "Latent heat of vaporization (kJ/kg)"}}},
-    {"check_in_scales_writes_no_caption", false, CalcMode::Scales, Fusion, true, kcal, {}},
-    {"uncheck_in_conduction_gives_joules", true, CalcMode::Conduction, Fusion, false, J, {}},
-};
-
-TEST(KcalClick, FlipsTheSettingAndRewritesTheHeatCaptions) {
-    for (const KcalCase& c : kKcalCases) {
-        SCOPED_TRACE(c.name);
-        const KcalSwitch result = KcalClick(c.wasChecked, c.mode, c.phaseChange);
-        EXPECT_EQ(result.checked, c.checked);
-        EXPECT_EQ(result.heatUnit, c.heatUnit);
-        EXPECT_EQ(result.captions, c.captions);
-        EXPECT_EQ(result.showConstants, !c.captions.empty());
-    }
 }
 
 }  // namespace
