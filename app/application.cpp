@@ -30,9 +30,7 @@ void ReportCorruptFile(const CorruptMaterialsFile& error) {
 Windows::Windows() = default;
 Windows::Windows(Windows&&) noexcept = default;
 Windows& Windows::operator=(Windows&&) noexcept = default;
-Windows::~Windows() {
-    help.reset();
-}
+Windows::~Windows() = default;
 
 std::optional<Windows> CreateWindows() {
     Windows windows;

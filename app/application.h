@@ -12,7 +12,9 @@ struct Windows {
     Windows();
     Windows(Windows&&) noexcept;
     Windows& operator=(Windows&&) noexcept;
-    ~Windows();  // destroys the help window first, as it was created last
+    // Defined where both window classes are complete. The members go in reverse order: the
+    // help window, created last, first.
+    ~Windows();
     std::unique_ptr<TfKalorium> main;
     std::unique_ptr<TfHelp> help;
 };

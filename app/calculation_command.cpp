@@ -50,31 +50,10 @@ void ShowBox(const QString& text, MessageKind kind) {
 
 }  // namespace
 
+// The command reads the shown fields, lets core/calculation check them, and writes the first
+// failure, or the scales table and the result.
 void TfKalorium::btCalcClick() {
-    // In the order of CalcField.
-    const std::array<QLineEdit*, 6> fields{edTemperature, edTemperature2, edQuantity,
-                                           edQuantity2,   edConstant,     edConstant2};
     EmptyCells(sgScale);
-
-    CalcRequest request;
-    const CalcMode mode = ModeOf(iCalc);
-    request.mode = mode;
-    request.temperature = S(edTemperature->text());
-    request.temperature2 = ShownText(edTemperature2, this);
-    request.quantity = ShownText(edQuantity, this);
-    request.quantity2 = ShownText(edQuantity2, this);
-    request.constant = ShownText(edConstant, this);
-    request.constant2 = ShownText(edConstant2, this);
-    request.expansion = ExpansionOf(sExpansion);
-    request.phaseChange =
-        rbSelect1->isChecked() ? PhaseChangeKind::Fusion : PhaseChangeKind::Vaporization;
-    request.heatUnit = HeatUnitOf(sHeatUnit);
-    request.scale = ScaleOf(sTempUnit);
-    request.constantsCheckingDisabled = mSettingsNoConstCheck->isChecked();
-    request.focusField = [&fields](CalcField field) {
-        fields[static_cast<std::size_t>(field)]->setFocus();
-    };
-
     FieldValues values{rTemp1, rTemp2, rQuantity, rQuantity2, rConstant, rConstant2};
     // The numbers read so far stay with the window however the command ends, also when a bad
     // text or an arithmetic failure ends it with an exception.
@@ -86,6 +65,7 @@ void TfKalorium::btCalcClick() {
         rConstant = values.constant;
         rConstant2 = values.constant2;
     });
+    const CalcRequest request = ReadCalcRequest();
     const CalcCheck check = CheckCalculation(request, values);
     if (const auto* failure = std::get_if<CalcFailure>(&check)) {
         ShowBox(DataErrorText(*failure), MessageKind::Error);
@@ -98,32 +78,63 @@ void TfKalorium::btCalcClick() {
         edTemperature2->setText(Q(checked.exchange->temperature2Text));
     }
     FillScales(sgScale, checked);
-    if (mode == CalcMode::Scales) {
-        return;  // the scales table is the whole answer
+    if (request.mode != CalcMode::Scales) {  // else the scales table is the whole answer
+        ShowResult(request, checked, values);
     }
+}
 
-    const std::optional<HeatUnit> unit = ResultUnit(mode, request.heatUnit);
+CalcRequest TfKalorium::ReadCalcRequest() {
+    CalcRequest request;
+    request.mode = ModeOf(iCalc);
+    request.temperature = S(edTemperature->text());
+    request.temperature2 = ShownText(edTemperature2, this);
+    request.quantity = ShownText(edQuantity, this);
+    request.quantity2 = ShownText(edQuantity2, this);
+    request.constant = ShownText(edConstant, this);
+    request.constant2 = ShownText(edConstant2, this);
+    request.expansion = ExpansionOf(sExpansion);
+    request.phaseChange =
+        rbSelect1->isChecked() ? PhaseChangeKind::Fusion : PhaseChangeKind::Vaporization;
+    request.heatUnit = HeatUnitOf(sHeatUnit);
+    request.scale = ScaleOf(sTempUnit);
+    request.constantsCheckingDisabled = mSettingsNoConstCheck->isChecked();
+    request.focusField = [this](CalcField field) {
+        // In the order of CalcField.
+        const std::array<QLineEdit*, 6> fields{edTemperature, edTemperature2, edQuantity,
+                                               edQuantity2,   edConstant,     edConstant2};
+        fields[static_cast<std::size_t>(field)]->setFocus();
+    };
+    return request;
+}
+
+void TfKalorium::ShowResult(const CalcRequest& request, const CheckedCalculation& checked,
+                            const FieldValues& values) {
+    const std::optional<HeatUnit> unit = ResultUnit(request.mode, request.heatUnit);
     // A phase change shows its unit before its product is known, heat transfer only with it.
-    const bool unitBeforeResult = ResultUnitBeforeResult(mode);
+    const bool unitBeforeResult = ResultUnitBeforeResult(request.mode);
     if (unit && unitBeforeResult) {
         SetCaption(laUCalcResult, Word(*unit));
     }
-    rResult = ComputeResult(mode, checked, values, request.heatUnit);
+    rResult = ComputeResult(request.mode, checked, values, request.heatUnit);
     if (unit && !unitBeforeResult) {
         SetCaption(laUCalcResult, Word(*unit));
     }
-    if (mode == CalcMode::Phases) {
-        const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
-        const PhaseLabel phase = DescribePhase({.material = material,
-                                                .temperatureGiven = checked.temperatureCount > 0,
-                                                .celsius = checked.temperatures[0].celsius,
-                                                .pointGiven = !edConstant2->text().isEmpty(),
-                                                .point = values.constant2,
-                                                .meltingSelected = rbSelect1->isChecked(),
-                                                .vaporizationSelected = rbSelect2->isChecked()},
-                                               aMaterials);
-        SetCaption(laPhase, PhaseText(phase));
-        laPhase->setVisible(phase.shown);
+    if (request.mode == CalcMode::Phases) {
+        ShowPhase(checked, values);
     }
     edCalcResult->setText(Q(FormatFixed(rResult, 2)));
+}
+
+void TfKalorium::ShowPhase(const CheckedCalculation& checked, const FieldValues& values) {
+    const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
+    const PhaseLabel phase = DescribePhase({.material = material,
+                                            .temperatureGiven = checked.temperatureCount > 0,
+                                            .celsius = checked.temperatures[0].celsius,
+                                            .pointGiven = !edConstant2->text().isEmpty(),
+                                            .point = values.constant2,
+                                            .meltingSelected = rbSelect1->isChecked(),
+                                            .vaporizationSelected = rbSelect2->isChecked()},
+                                           aMaterials);
+    SetCaption(laPhase, PhaseText(phase));
+    laPhase->setVisible(phase.shown);
 }

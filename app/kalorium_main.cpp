@@ -23,6 +23,16 @@ TfKalorium* fKalorium = nullptr;
 
 namespace {
 
+// The design's numbers, in design pixels. The window's font is narrowed where the widest
+// caption would not fit its design width; a cell of the scales table holds the widest value
+// it shows, ten characters in a column of 100 pixels less the cell's margins.
+constexpr int kFontPixels = 17;
+constexpr int kHeadingFontPixels = 20;
+constexpr char kWidestCaption[] = "Coefficient of linear expansion";
+constexpr int kWidestCaptionWidth = 230;
+constexpr char kWidestGridValue[] = "-000000.00";
+constexpr int kGridCellTextWidth = 92;
+
 // The folder of the installed copy of materials.txt, used when the working folder has none.
 std::filesystem::path InstalledMaterialsFolder() {
     const QString folder =
@@ -45,7 +55,8 @@ TfKalorium::TfKalorium(QWidget* parent) : QMainWindow(parent) {
     fKalorium = this;
     // The controls take the window's font as they are created; set afterwards, it would be
     // sent to every one of them and laid out again.
-    setFont(DesignFont(font(), 17, QStringLiteral("Coefficient of linear expansion"), 230));
+    setFont(
+        DesignFont(font(), kFontPixels, QString::fromLatin1(kWidestCaption), kWidestCaptionWidth));
     setupUi(this);
     ApplyDesignScale();
     ApplyFieldColours();
@@ -63,8 +74,8 @@ TfKalorium::~TfKalorium() {
 void TfKalorium::ApplyDesignScale() {
     // The style sets the fonts when it polishes the window: measure what will be drawn.
     ensurePolished();
-    StaticText1->setFont(
-        DesignFont(StaticText1->font(), 20, StaticText1->text(), StaticText1->width()));
+    StaticText1->setFont(DesignFont(StaticText1->font(), kHeadingFontPixels, StaticText1->text(),
+                                    StaticText1->width()));
     // Labels size themselves to their captions; the heading keeps its centred place.
     for (QLabel* label : centralWidget()->findChildren<QLabel*>()) {
         if (label != StaticText1) {
@@ -72,9 +83,9 @@ void TfKalorium::ApplyDesignScale() {
         }
     }
 
-    // Any monospaced font may stand in where Consolas is missing. A cell holds ten characters
-    // in a column of 100 pixels, less the cell's margins.
-    const QFont gridFont = DesignFont(MonospacedFont(17), 17, QStringLiteral("-000000.00"), 92);
+    // Any monospaced font may stand in where Consolas is missing.
+    const QFont gridFont = DesignFont(MonospacedFont(kFontPixels), kFontPixels,
+                                      QString::fromLatin1(kWidestGridValue), kGridCellTextWidth);
     sgScale->setFont(gridFont);
     sgScale->horizontalHeader()->setFont(gridFont);
     // The title row and the two rows share the grid's 85 pixels less its frame.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/mode_layout.h"
 #include "materials/material_selection.h"
 #include "materials/material_table.h"
@@ -98,6 +99,13 @@ private:
     void EnterMaterialMode(kalorium::CalcMode mode);
     void FocusTemperature();
     void ShowConstantsOfChoice();
+    // The stages of btCalcClick.
+    kalorium::CalcRequest ReadCalcRequest();
+    void ShowResult(const kalorium::CalcRequest& request,
+                    const kalorium::CheckedCalculation& checked,
+                    const kalorium::FieldValues& values);
+    void ShowPhase(const kalorium::CheckedCalculation& checked,
+                   const kalorium::FieldValues& values);
 };
 
 extern TfKalorium* fKalorium;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/ascii.h"
+
 namespace kalorium {
 
 char DecimalSeparator = '.';
@@ -272,17 +274,6 @@ constexpr int kKeptDigits = 19;
 // Far beyond any exponent that can still give a finite non-zero double, and small enough
 // that the arithmetic on it cannot overflow.
 constexpr int kExponentCap = 1'000'000;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
-    return text.size() == lowerWord.size() &&
-           std::equal(text.begin(), text.end(), lowerWord.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-           });
-}
 
 // Powers of ten that a double holds exactly.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,

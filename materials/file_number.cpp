@@ -5,25 +5,17 @@
 #include <limits>
 #include <string>
 
+#include "core/ascii.h"
 #include "materials/material_table.h"
 
 namespace kalorium {
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
     while (at < text.size() && IsDigit(text[at])) {
         ++at;
     }
     return at;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
-    return std::equal(text.begin(), text.end(), lowerWord.begin(), lowerWord.end(),
-                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
 }
 
 // A scan that stops at index 0 met a character that cannot begin a number, such as the "n" of
@@ -57,34 +49,22 @@ bool IsTooLarge(std::string_view intDigits, std::string_view fracDigits, bool ne
     return exponent - static_cast<long long>(leadingZeros) > 0;
 }
 
-}  // namespace
+// "inf" or "nan" in any case after the sign, or a text that cannot begin a number.
+double WordNumber(std::string_view field, std::size_t at, bool negative) {
+    const std::string_view word = field.substr(at);
+    if (EqualsIgnoringCase(word, "inf")) {
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    }
+    if (EqualsIgnoringCase(word, "nan")) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return FailAt(field, at);
+}
 
-double FileNumber(std::string_view field) {
-    if (field.empty() || field == "       ") {
-        return 0;
-    }
-    std::size_t at = std::min(field.find_first_not_of(' '), field.size());
-    bool negative = false;
-    if (at < field.size() && (field[at] == '+' || field[at] == '-')) {
-        negative = field[at] == '-';
-        ++at;
-    }
-    if (at == field.size()) {
-        return FailAt(field, at);
-    }
-    const char first = field[at];
-    if (!IsDigit(first) && first != '.' && first != 'E' && first != 'e') {
-        const std::string_view word = field.substr(at);
-        if (EqualsIgnoringCase(word, "inf")) {
-            return negative ? -std::numeric_limits<double>::infinity()
-                            : std::numeric_limits<double>::infinity();
-        }
-        if (EqualsIgnoringCase(word, "nan")) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        return FailAt(field, at);
-    }
-
+// Digits with an optional fraction and exponent from at to the end of the field, the sign
+// already read.
+double DigitsNumber(std::string_view field, std::size_t at, bool negative) {
     const std::size_t numberBegin = at;
     const std::size_t intEnd = SkipDigits(field, at);
     std::size_t fracBegin = intEnd;
@@ -130,6 +110,28 @@ double FileNumber(std::string_view field) {
         }
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double FileNumber(std::string_view field) {
+    if (field.empty() || field == "       ") {
+        return 0;
+    }
+    std::size_t at = std::min(field.find_first_not_of(' '), field.size());
+    bool negative = false;
+    if (at < field.size() && (field[at] == '+' || field[at] == '-')) {
+        negative = field[at] == '-';
+        ++at;
+    }
+    if (at == field.size()) {
+        return FailAt(field, at);
+    }
+    const char first = field[at];
+    if (!IsDigit(first) && first != '.' && first != 'E' && first != 'e') {
+        return WordNumber(field, at, negative);
+    }
+    return DigitsNumber(field, at, negative);
 }
 
 }  // namespace kalorium

@@ -1,21 +1,11 @@
 #include "materials/material_phase.h"
 
+#include "core/ascii.h"
 #include "core/checked_math.h"
 #include "materials/material_selection.h"
 
 namespace kalorium {
 namespace {
-
-// Only A to Z are lowered; a name's other letters (accents, umlauts) stay as they are.
-std::string LowerAsciiLetters(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lowered;
-}
 
 // At exactly its own point the custom material is on the far side of it: "liquid or gasiform"
 // at the melting point, "solid or liquid" at the boiling point.

@@ -10,7 +10,7 @@ QString WithFullStop(const QString& message) {
     return message.endsWith(u'.') ? message : message + u'.';
 }
 
-ErrorChoice ReportError(const std::exception& error) {
+void ReportError(const std::exception& error) {
     const QMessageBox::StandardButton chosen = ShowMessage({
         .title = QStringLiteral("Kalorium"),
         .text = WithFullStop(QString::fromUtf8(error.what())),
@@ -22,9 +22,7 @@ ErrorChoice ReportError(const std::exception& error) {
     });
     if (chosen == QMessageBox::Abort) {
         QCoreApplication::exit(kEndAfterErrorStatus);
-        return ErrorChoice::EndProgram;
     }
-    return ErrorChoice::GoOn;
 }
 
 }  // namespace kalorium

@@ -11,14 +11,11 @@ namespace kalorium {
 // The message as the box shows it: "x" -> "x.", "x." -> "x.", "" -> ".".
 QString WithFullStop(const QString& message);
 
-enum class ErrorChoice { GoOn, EndProgram };
-
 // Kalorium always ends with status 0, also when the user ends it from this report.
 inline constexpr int kEndAfterErrorStatus = 0;
 
-// Shows the error box (OK goes on, leaving the window as the handler left it; Abort ends the
-// program) and returns the choice. On EndProgram the event loop is told to end with
-// kEndAfterErrorStatus, so nothing more runs after the current handler.
-ErrorChoice ReportError(const std::exception& error);
+// Shows the error box. OK goes on, leaving the window as the handler left it; Abort tells the
+// event loop to end with kEndAfterErrorStatus, so nothing more runs after the current handler.
+void ReportError(const std::exception& error);
 
 }  // namespace kalorium
