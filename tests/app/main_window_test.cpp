@@ -16,15 +16,13 @@
 #include "app/separators.h"
 #include "core/number_text.h"
 #include "help/help_window.h"
+#include "tests/app/mode_rules.h"
 #include "tests/app/window_fixture.h"
 #include "widgets/error_report.h"
 #include "widgets/handler_guard.h"
 
 namespace kalorium::testing {
 namespace {
-
-const char* const kModeCommands[] = {"mCalcScales", "mCalcExpansion",  "mCalcTransfer",
-                                     "mCalcPhases", "mCalcConduction", "mCalcRadiation"};
 
 class MainWindow : public WindowTest {
 protected:
@@ -117,37 +115,13 @@ TEST_F(MainWindow, KeepsItsDesignSizeAndHasNoMaximiseButton) {
     EXPECT_EQ(Find<QTableWidget>("sgScale")->horizontalHeaderItem(1)->text(), "Fahrenheit");
 }
 
-struct GroupCase {
-    const char* name;
-    std::vector<const char*> controls;
-    bool shown[6];  // in modes 0 to 5
-};
-
-const GroupCase kGroups[] = {
-    {"second_temperature", {"laTemperature2", "edTemperature2"}, {1, 1, 1, 0, 1, 1}},
-    {"choice", {"rbSelect1", "rbSelect2"}, {0, 1, 0, 1, 0, 0}},
-    {"material", {"laMaterial", "cobMaterial"}, {0, 1, 1, 1, 1, 0}},
-    {"object", {"laObject", "cobObject"}, {0, 0, 0, 0, 0, 1}},
-    {"quantity", {"laQuantity", "edQuantity", "laUQuantity"}, {0, 1, 1, 1, 1, 1}},
-    {"thickness", {"laQuantity2", "edQuantity2", "laUQuantity2"}, {0, 0, 0, 0, 1, 0}},
-    {"constant", {"laConstant", "edConstant"}, {0, 1, 1, 1, 1, 1}},
-    {"second_constant",
-     {"laConstant2", "edConstant2", "laUConstant2", "laPhase"},
-     {0, 0, 0, 1, 0, 0}},
-    {"result", {"laCalcResult", "edCalcResult", "laUCalcResult"}, {0, 1, 1, 1, 1, 1}},
-    {"never_hidden",
-     {"StaticText1", "laCalculation", "laTemperature", "edTemperature", "laScale", "cobScales",
-      "sgScale", "btCalc"},
-     {1, 1, 1, 1, 1, 1}},
-};
-
 TEST_F(MainWindow, ShowsTheGroupsOfEachMode) {
     // Every mode from every other, so that no group is left over from the one before.
     for (int from = 0; from < 6; ++from) {
         for (int to = 0; to < 6; ++to) {
             Trigger(kModeCommands[from]);
             Trigger(kModeCommands[to]);
-            for (const GroupCase& group : kGroups) {
+            for (const GroupRule& group : kGroupRules) {
                 for (const char* control : group.controls) {
                     SCOPED_TRACE(std::string(kModeCommands[from]) + " -> " + kModeCommands[to] +
                                  ": " + control);
@@ -160,31 +134,27 @@ TEST_F(MainWindow, ShowsTheGroupsOfEachMode) {
 
 struct ModeCase {
     int calcMode;
-    const char* title;
     const char* temperatureCaption;
     bool hints;
     int resultLeft;
 };
 
 const ModeCase kModes[] = {
-    {0, "Temperature scales.", "Temperature 1", false, 766},
-    {1, "Thermal expansion.", "Temperature 1", false, 766},
-    {2, "Heat transfer.", "Temperature 1", false, 766},
-    {3, "Phase changes.", "Temperature", false, 766},
-    {4, "Heat conduction.", "Temperature 1", true, 766},
-    {5, "Heat radiation.", "Temperature 1", true, 750},
+    {0, "Temperature 1", false, 766}, {1, "Temperature 1", false, 766},
+    {2, "Temperature 1", false, 766}, {3, "Temperature", false, 766},
+    {4, "Temperature 1", true, 766},  {5, "Temperature 1", true, 750},
 };
 
 TEST_F(MainWindow, EachModeEmptiesItsFieldsAndSetsTitleHintsAndResultPlace) {
     for (const ModeCase& c : kModes) {
-        SCOPED_TRACE(c.title);
+        SCOPED_TRACE(kModeTitles[c.calcMode]);
         Find<QLineEdit>("edTemperature")->setText("12");
         Find<QLineEdit>("edQuantity")->setText("3");
         Find<QLineEdit>("edCalcResult")->setText("9");
         Find<QTableWidget>("sgScale")->item(1, 2)->setText("x");
         Trigger(kModeCommands[c.calcMode]);
         EXPECT_EQ(Window().iCalc, c.calcMode);
-        EXPECT_EQ(Text("laCalculation"), c.title);
+        EXPECT_EQ(Text("laCalculation"), kModeTitles[c.calcMode]);
         EXPECT_EQ(Text("laTemperature"), c.temperatureCaption);
         EXPECT_EQ(IsHintShown(Find<QWidget>("edTemperature")), c.hints);
         EXPECT_EQ(IsHintShown(Find<QWidget>("edTemperature2")), c.hints);

@@ -22,6 +22,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/application.h"
@@ -29,10 +30,16 @@
 #include "core/number_text.h"
 #include "help/about.h"
 #include "help/help_window.h"
+#include "tests/app/mode_rules.h"
 #include "widgets/message_box.h"
 
 namespace kalorium {
 namespace {
+
+using testing::GroupRule;
+using testing::kGroupRules;
+using testing::kModeCommands;
+using testing::kModeTitles;
 
 constexpr int kActionsPerSession = 5000;
 constexpr std::array kSeeds{20240601u, 7u, 31337u, 4099u};  // 4 x 5000 = 20,000 actions
@@ -211,45 +218,6 @@ const std::set<QString> kArithmeticFailures{QStringLiteral("Division by zero."),
                                             QStringLiteral("Floating point overflow."),
                                             QStringLiteral("Invalid floating point operation.")};
 
-enum Group {
-    SecondTemperature,
-    Choice,
-    Material,
-    Object,
-    Quantity,
-    Thickness,
-    Constant,
-    SecondConstant,
-    Result,
-    GroupCount
-};
-
-struct GroupControls {
-    Group group;
-    std::vector<const char*> names;
-    std::array<bool, 6> shownInMode;
-};
-
-const std::array<GroupControls, GroupCount> kGroups{{
-    {SecondTemperature, {"laTemperature2", "edTemperature2"}, {1, 1, 1, 0, 1, 1}},
-    {Choice, {"rbSelect1", "rbSelect2"}, {0, 1, 0, 1, 0, 0}},
-    {Material, {"laMaterial", "cobMaterial"}, {0, 1, 1, 1, 1, 0}},
-    {Object, {"laObject", "cobObject"}, {0, 0, 0, 0, 0, 1}},
-    {Quantity, {"laQuantity", "edQuantity", "laUQuantity"}, {0, 1, 1, 1, 1, 1}},
-    {Thickness, {"laQuantity2", "edQuantity2", "laUQuantity2"}, {0, 0, 0, 0, 1, 0}},
-    {Constant, {"laConstant", "edConstant"}, {0, 1, 1, 1, 1, 1}},
-    // laPhase belongs here too, but a calculation without a temperature hides it on its own.
-    {SecondConstant, {"laConstant2", "edConstant2", "laUConstant2"}, {0, 0, 0, 1, 0, 0}},
-    {Result, {"laCalcResult", "edCalcResult", "laUCalcResult"}, {0, 1, 1, 1, 1, 1}},
-}};
-
-constexpr std::array kAlwaysShown{"StaticText1", "laCalculation", "laTemperature", "edTemperature",
-                                  "laScale",     "cobScales",     "sgScale",       "btCalc"};
-
-constexpr std::array kModeCommands{"mCalcScales", "mCalcExpansion",  "mCalcTransfer",
-                                   "mCalcPhases", "mCalcConduction", "mCalcRadiation"};
-constexpr std::array kModeTitles{"Temperature scales.", "Thermal expansion.", "Heat transfer.",
-                                 "Phase changes.",      "Heat conduction.",   "Heat radiation."};
 constexpr std::array kInputFields{"edTemperature", "edTemperature2", "edQuantity",
                                   "edQuantity2",   "edConstant",     "edConstant2"};
 
@@ -496,9 +464,13 @@ private:
         if (mode < 0) {
             return "the title label names no mode";
         }
-        for (const GroupControls& group : kGroups) {
-            for (const char* name : group.names) {
-                if (Shown(name) != group.shownInMode[mode]) {
+        for (const GroupRule& group : kGroupRules) {
+            for (const char* name : group.controls) {
+                // A calculation without a temperature hides laPhase on its own.
+                if (std::string_view(name) == "laPhase") {
+                    continue;
+                }
+                if (Shown(name) != group.shown[static_cast<std::size_t>(mode)]) {
                     return std::string(name) + (Shown(name) ? " shown" : " hidden") + " in mode " +
                            std::to_string(mode);
                 }
@@ -506,11 +478,6 @@ private:
         }
         if (mode != 3 && Shown("laPhase")) {
             return "laPhase shown in mode " + std::to_string(mode);
-        }
-        for (const char* name : kAlwaysShown) {
-            if (!Shown(name)) {
-                return std::string(name) + " hidden";
-            }
         }
         for (const std::string& broken :
              {ConstantFieldRule("edConstant"), ConstantFieldRule("edConstant2"),
@@ -532,14 +499,14 @@ private:
     std::deque<std::string> recent_;
 };
 
-class RandomActionsTest : public testing::TestWithParam<unsigned> {};
+class RandomActionsTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomActionsTest, WindowKeepsItsRulesAndShowsOnlyKnownBoxes) {
     RandomSession session(GetParam());
     session.Run(kActionsPerSession);
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomActionsTest, testing::ValuesIn(kSeeds));
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomActionsTest, ::testing::ValuesIn(kSeeds));
 
 }  // namespace
 }  // namespace kalorium

@@ -5,17 +5,6 @@
 
 namespace kalorium::testing {
 
-std::string MaterialLine(const std::string& name, char state,
-                         const std::vector<std::string>& fields) {
-    std::string line = name;
-    line.resize(27, ' ');
-    line += std::string(" ") + state + " ";
-    for (const std::string& field : fields) {
-        line += std::string(7 - field.size(), ' ') + field + "   ";
-    }
-    return line;
-}
-
 std::string WindowTest::FixtureFile() {
     // Alpha and Beta are in millionths; a blank field or one the line does not reach is 0.
     return "# A small table: each material lacks a constant that some mode needs.\n" +

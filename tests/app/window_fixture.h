@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
+#include "tests/materials/material_line.h"
 #include "widgets/message_box.h"
 
 // Readable failure messages for texts.
@@ -23,11 +24,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace kalorium::testing {
-
-// One material line of the data file: the name in columns 1 to 27, the state code in column
-// 29, and each of the eleven numbers right-aligned in its seven columns from column 31 on.
-std::string MaterialLine(const std::string& name, char state,
-                         const std::vector<std::string>& fields);
 
 // Runs each test in a fresh temporary working folder holding the given materials.txt (none
 // when nullopt), records every message box instead of showing it, and creates the windows as

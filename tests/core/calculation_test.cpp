@@ -11,6 +11,7 @@
 #include "core/checked_math.h"
 #include "core/number_text.h"
 #include "tests/core/calc_requests.h"
+#include "tests/row_name.h"
 
 namespace kalorium {
 namespace {
@@ -220,39 +221,41 @@ double Result(const CalcRequest& request) {
     return ComputeResult(request.mode, checked, values, request.heatUnit);
 }
 
-TEST(ComputeResult, GivesTheResultOfEachMode) {
-    struct ResultCase {
-        const char* name;
-        CalcRequest request;
-        const char* shown;  // F2
-    };
-    const ResultCase cases[] = {
-        {"linear expansion", Expansion("20", "100", "1", "0.000012"), "0.96"},
-        {"linear contraction", Expansion("100", "20", "1", "0.000012"), "-0.96"},
-        {"negative coefficient", Expansion("20", "100", "1", "-0.000012"), "-0.96"},
-        {"volume expansion", Expansion("20", "100", "2", "0.0002", kVolume), "32.00"},
-        {"heat transfer in J", Transfer("20", "100", "1", "4186"), "334.88"},
-        {"heat given off", Transfer("100", "20", "1", "4186"), "-334.88"},
-        {"heat transfer in kcal", Transfer("20", "100", "1", "1", kKcal), "80.00"},
-        {"fahrenheit gives the same heat", InScale(Transfer("68", "212", "1", "4186"), kFahrenheit),
-         "334.88"},
-        {"specific heat zero unchecked", Unchecked(Transfer("20", "100", "1", "0")), "0.00"},
-        {"melting", Phase("", "2", "334", ""), "668.00"},
-        {"conduction", Conduction("20", "0", "10", "20", "0.8"), "800.00"},
-        {"conduction typed the wrong way round", Conduction("0", "20", "10", "20", "0.8"),
-         "800.00"},
-        {"conduction equal temperatures", Conduction("20", "20", "10", "20", "0.8"), "0.00"},
-        {"radiation gains", Radiation("0", "100", "1", "1"), "783.66"},
-        {"radiation loses", Radiation("100", "0", "1", "1"), "-783.66"},
-        {"radiation in kelvin", InScale(Radiation("273.15", "373.15", "1", "1"), kKelvin),
-         "783.66"},
-        {"infinite temperature carried along", Radiation("0", "inf", "1", "1"), "+Inf"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FormatFixed(Result(c.request), 2), c.shown);
-    }
+struct ResultCase {
+    const char* name;
+    CalcRequest request;
+    const char* shown;  // F2
+};
+
+const ResultCase kResultCases[] = {
+    {"linear expansion", Expansion("20", "100", "1", "0.000012"), "0.96"},
+    {"linear contraction", Expansion("100", "20", "1", "0.000012"), "-0.96"},
+    {"negative coefficient", Expansion("20", "100", "1", "-0.000012"), "-0.96"},
+    {"volume expansion", Expansion("20", "100", "2", "0.0002", kVolume), "32.00"},
+    {"heat transfer in J", Transfer("20", "100", "1", "4186"), "334.88"},
+    {"heat given off", Transfer("100", "20", "1", "4186"), "-334.88"},
+    {"heat transfer in kcal", Transfer("20", "100", "1", "1", kKcal), "80.00"},
+    {"fahrenheit gives the same heat", InScale(Transfer("68", "212", "1", "4186"), kFahrenheit),
+     "334.88"},
+    {"specific heat zero unchecked", Unchecked(Transfer("20", "100", "1", "0")), "0.00"},
+    {"melting", Phase("", "2", "334", ""), "668.00"},
+    {"conduction", Conduction("20", "0", "10", "20", "0.8"), "800.00"},
+    {"conduction typed the wrong way round", Conduction("0", "20", "10", "20", "0.8"), "800.00"},
+    {"conduction equal temperatures", Conduction("20", "20", "10", "20", "0.8"), "0.00"},
+    {"radiation gains", Radiation("0", "100", "1", "1"), "783.66"},
+    {"radiation loses", Radiation("100", "0", "1", "1"), "-783.66"},
+    {"radiation in kelvin", InScale(Radiation("273.15", "373.15", "1", "1"), kKelvin), "783.66"},
+    {"infinite temperature carried along", Radiation("0", "inf", "1", "1"), "+Inf"},
+};
+
+class ResultOfEachMode : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(ResultOfEachMode, IsShownInTwoDecimals) {
+    EXPECT_EQ(FormatFixed(Result(GetParam().request), 2), GetParam().shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(ComputeResult, ResultOfEachMode, ::testing::ValuesIn(kResultCases),
+                         [](const auto& info) { return RowName(info.param.name); });
 
 TEST(ComputeResult, IsBitExact) {
     EXPECT_EQ(Result(Radiation("0", "100", "1", "1")), 783.6645768912449);

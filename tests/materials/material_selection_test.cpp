@@ -82,15 +82,17 @@ const ListCase kListCases[] = {
      Items{"Copper", "Invar", "Glass", "--custom--"}, 3},
 };
 
-TEST(ListMaterials, OffersTheMaterialsOfTheModeAndSelectsTheRememberedOne) {
-    const TMaterials table = Fixture();
-    for (const ListCase& c : kListCases) {
-        SCOPED_TRACE(c.name);
-        const MaterialList list = ListMaterials(c.mode, table, c.filter, c.remembered);
-        EXPECT_EQ(list.items, c.items);
-        EXPECT_EQ(list.selected, c.selected);
-    }
+class ListOfMode : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ListOfMode, OffersTheMaterialsOfTheModeAndSelectsTheRememberedOne) {
+    const ListCase& c = GetParam();
+    const MaterialList list = ListMaterials(c.mode, Fixture(), c.filter, c.remembered);
+    EXPECT_EQ(list.items, c.items);
+    EXPECT_EQ(list.selected, c.selected);
 }
+
+INSTANTIATE_TEST_SUITE_P(ListMaterials, ListOfMode, ::testing::ValuesIn(kListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListMaterials, AnEmptyTableListsOnlyTheCustomEntry) {
     const MaterialList list = ListMaterials(CalcMode::Transfer, {}, MaterialFilter::All, "Copper");
@@ -194,16 +196,18 @@ const ConstantsCase kConstantsCases[] = {
      {false, "", ""}},
 };
 
-TEST(ConstantsOf, ShowsTheConstantOfModeKindAndUnitInItsFormat) {
-    const TMaterials table = Fixture();
-    for (const ConstantsCase& c : kConstantsCases) {
-        SCOPED_TRACE(c.name);
-        const ConstantTexts texts = ConstantsOf(c.mode, c.choice, c.material, table);
-        EXPECT_EQ(texts.readOnly, c.expected.readOnly);
-        EXPECT_EQ(texts.constant, c.expected.constant);
-        EXPECT_EQ(texts.constant2, c.expected.constant2);
-    }
+class ConstantsOfMode : public ::testing::TestWithParam<ConstantsCase> {};
+
+TEST_P(ConstantsOfMode, ShowsTheConstantOfModeKindAndUnitInItsFormat) {
+    const ConstantsCase& c = GetParam();
+    const ConstantTexts texts = ConstantsOf(c.mode, c.choice, c.material, Fixture());
+    EXPECT_EQ(texts.readOnly, c.expected.readOnly);
+    EXPECT_EQ(texts.constant, c.expected.constant);
+    EXPECT_EQ(texts.constant2, c.expected.constant2);
 }
+
+INSTANTIATE_TEST_SUITE_P(ConstantsOf, ConstantsOfMode, ::testing::ValuesIn(kConstantsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConstantsOf, AMaterialNamedLikeTheCustomEntryIsShownReadOnly) {
     TMaterials table = Fixture();
