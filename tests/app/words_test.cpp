@@ -11,18 +11,17 @@
 
 #include "materials/material_selection.h"
 #include "tests/app/window_fixture.h"
+#include "tests/core/choice_names.h"
+#include "tests/materials/phase_fixture.h"
 
 namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
-constexpr auto Linear = ExpansionKind::Linear;
-constexpr auto Volume = ExpansionKind::Volume;
-constexpr auto Fusion = PhaseChangeKind::Fusion;
-constexpr auto Vaporization = PhaseChangeKind::Vaporization;
-constexpr auto J = HeatUnit::Joule;
-constexpr auto kJ = HeatUnit::Kilojoule;
-constexpr auto kcal = HeatUnit::Kilocalorie;
+using namespace testing::choice_names;
+using testing::Custom;
+using testing::kTable;
+using testing::Listed;
 
 struct ShownCaption {
     CaptionTarget target;
@@ -188,40 +187,6 @@ TEST(KcalClick, FlipsTheSettingAndRewritesTheHeatCaptions) {
         EXPECT_EQ(Shown(result.captions), c.captions);
         EXPECT_EQ(result.showConstants, !c.captions.empty());
     }
-}
-
-TMaterial Entry(std::string name, double melting, double boiling) {
-    TMaterial m;
-    m.Name = std::move(name);
-    m.MeltingPoint = melting;
-    m.BoilingPoint = boiling;
-    return m;
-}
-
-const TMaterials kTable = {
-    Entry("Water", 0, 100),     Entry("Lead", 327.5, 1749), Entry("Twin", 10, 20),
-    Entry("ÄTHER Z", -116, 35), Entry("Twin", 50, 60),  // the later entry of a name decides
-};
-
-PhaseQuery Listed(std::string_view name, double celsius) {
-    PhaseQuery q;
-    q.material = name;
-    q.temperatureGiven = true;
-    q.celsius = celsius;
-    q.meltingSelected = true;
-    return q;
-}
-
-PhaseQuery Custom(double celsius, std::optional<double> point, bool melting, bool vaporization) {
-    PhaseQuery q;
-    q.material = "--custom--";
-    q.temperatureGiven = true;
-    q.celsius = celsius;
-    q.pointGiven = point.has_value();
-    q.point = point.value_or(0);
-    q.meltingSelected = melting;
-    q.vaporizationSelected = vaporization;
-    return q;
 }
 
 TEST(DescribePhase, TellsThePhaseAtTheTemperature) {

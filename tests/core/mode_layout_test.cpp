@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/choice_names.h"
+
 namespace kalorium {
 namespace {
 
-constexpr auto J = HeatUnit::Joule;
-constexpr auto kJ = HeatUnit::Kilojoule;
-constexpr auto kcal = HeatUnit::Kilocalorie;
+using namespace testing::choice_names;
 
 struct HeatUnitCase {
     const char* name;

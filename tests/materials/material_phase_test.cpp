@@ -6,43 +6,12 @@
 #include <optional>
 
 #include "core/checked_math.h"
+#include "tests/materials/phase_fixture.h"
 
 namespace kalorium {
 namespace {
 
-TMaterial Entry(std::string name, double melting, double boiling) {
-    TMaterial m;
-    m.Name = std::move(name);
-    m.MeltingPoint = melting;
-    m.BoilingPoint = boiling;
-    return m;
-}
-
-const TMaterials kTable = {
-    Entry("Water", 0, 100),     Entry("Lead", 327.5, 1749), Entry("Twin", 10, 20),
-    Entry("ÄTHER Z", -116, 35), Entry("Twin", 50, 60),  // the later entry of a name decides
-};
-
-PhaseQuery Listed(std::string_view name, double celsius) {
-    PhaseQuery q;
-    q.material = name;
-    q.temperatureGiven = true;
-    q.celsius = celsius;
-    q.meltingSelected = true;
-    return q;
-}
-
-PhaseQuery Custom(double celsius, std::optional<double> point, bool melting, bool vaporization) {
-    PhaseQuery q;
-    q.material = "--custom--";
-    q.temperatureGiven = true;
-    q.celsius = celsius;
-    q.pointGiven = point.has_value();
-    q.point = point.value_or(0);
-    q.meltingSelected = melting;
-    q.vaporizationSelected = vaporization;
-    return q;
-}
+using namespace testing;
 
 TEST(DescribePhase, NamesTheMaterialWithOnlyAToZLowered) {
     const PhaseLabel label = DescribePhase(Listed("ÄTHER Z", 0), kTable);

@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/choice_names.h"
+
 namespace kalorium {
 namespace {
 
 using Items = std::vector<std::string>;
-constexpr auto Linear = ExpansionKind::Linear;
-constexpr auto Volume = ExpansionKind::Volume;
-constexpr auto Fusion = PhaseChangeKind::Fusion;
-constexpr auto Vaporization = PhaseChangeKind::Vaporization;
-constexpr auto J = HeatUnit::Joule;
-constexpr auto kJ = HeatUnit::Kilojoule;
-constexpr auto kcal = HeatUnit::Kilocalorie;
+using namespace testing::choice_names;
 
 TMaterial Material(std::string name, char state) {
     TMaterial material;
