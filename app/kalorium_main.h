@@ -15,11 +15,15 @@
 
 // The main window of Kalorium.
 //
-// Who decides what: core/mode_layout says which controls each calculation mode shows and
-// what its captions read; materials/material_selection says which materials a mode lists,
-// which one stays chosen and which constants are shown in which format; core/number_text reads
-// and writes numbers; core/calculation checks the inputs and computes the results. This window
-// only reads its controls, calls those functions and writes their answers back. Every handler
+// Who decides what: core/mode_table holds one row per calculation mode, from which
+// core/mode_layout says which controls the mode shows and which captions it writes;
+// materials/material_selection says which materials a mode lists, which one stays chosen and
+// which constants are shown in which format; core/number_text reads and writes numbers;
+// core/calculation checks the inputs and computes the results. Below the window the mode, the
+// kinds and the units are types (core/calc_mode.h) and texts are ids (core/text_ids.h): the
+// window turns its state fields into those types at its edge (app/mode_keys.h) and words the
+// ids through Qt's translation functions (app/words.h). This window only reads its controls,
+// calls those functions and writes their answers back. Every handler
 // is connected in WireHandlers through Guarded (widgets/handler_guard.h), so an exception ends
 // the handler and reaches the general error report instead of crossing Qt's event loop.
 //
