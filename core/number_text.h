@@ -26,8 +26,10 @@ extern char ThousandsSeparator;
 //   SeparatorFromLocale("abcd", '.') == '.'
 char SeparatorFromLocale(std::string_view localeText, char fallback);
 
-// Raised by ParseNumber; text is the text exactly as it was passed in.
+// Raised by ParseNumber; text is the text exactly as it was passed in. The message quotes the
+// whole text, a NUL in it shown as U+2400 so that it does not end the message:
 //   InvalidNumber("abc").what() == "\"abc\" is an invalid float"
+//   InvalidNumber("12\0" "34").what() == "\"12\u240034\" is an invalid float"
 struct InvalidNumber : std::runtime_error {
     explicit InvalidNumber(std::string_view text);
     std::string text;

@@ -111,6 +111,25 @@ TEST_F(NumberText, InvalidNumberKeepsTheTextAsPassedIn) {
     EXPECT_EQ(FailureMessage(""), "\"\" is an invalid float");
 }
 
+// A NUL pasted into a field must not end the message early: what follows it is shown too.
+TEST_F(NumberText, InvalidNumberShowsANulAndWhatFollowsIt) {
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"nul between digits", "12\0" "34"s, "\"12\u240034\" is an invalid float"},
+        {"nul alone", "\0"s, "\"\u2400\" is an invalid float"},
+        {"nul first and last", "\0" "a\0"s, "\"\u2400a\u2400\" is an invalid float"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FailureMessage(c.text), c.message);
+        EXPECT_EQ(InvalidNumber(c.text).text, c.text);
+    }
+}
+
 struct ParseCase {
     const char* name;
     std::string text;
