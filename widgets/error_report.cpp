@@ -19,6 +19,8 @@ void ReportError(const std::exception& error) {
         .kind = MessageKind::Error,
         .buttons = QMessageBox::Ok | QMessageBox::Abort,
         .defaultButton = QMessageBox::Ok,
+        // Escape or closing the box must not end the program and lose what was typed.
+        .escapeButton = QMessageBox::Ok,
     });
     if (chosen == QMessageBox::Abort) {
         QCoreApplication::exit(kEndAfterErrorStatus);

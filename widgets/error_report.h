@@ -14,8 +14,9 @@ QString WithFullStop(const QString& message);
 // Kalorium always ends with status 0, also when the user ends it from this report.
 inline constexpr int kEndAfterErrorStatus = 0;
 
-// Shows the error box. OK goes on, leaving the window as the handler left it; Abort tells the
-// event loop to end with kEndAfterErrorStatus, so nothing more runs after the current handler.
+// Shows the error box. OK, Escape and the close button go on, leaving the window as the
+// handler left it; only Abort ends the program: it tells the event loop to end with
+// kEndAfterErrorStatus, so nothing more runs after the current handler.
 void ReportError(const std::exception& error);
 
 }  // namespace kalorium

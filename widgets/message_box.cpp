@@ -31,6 +31,9 @@ QMessageBox::StandardButton ShowModalBox(const MessageRequest& request) {
     if (request.defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(request.defaultButton);
     }
+    if (request.escapeButton != QMessageBox::NoButton) {
+        box.setEscapeButton(request.escapeButton);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -17,6 +17,9 @@ struct MessageRequest {
     MessageKind kind = MessageKind::Information;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // What Escape and the title bar's close button choose; NoButton leaves it to Qt, which
+    // takes the only reject-role button (Abort, Cancel) where there is one.
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
 };
 
 using MessageBoxFunction = std::function<QMessageBox::StandardButton(const MessageRequest&)>;

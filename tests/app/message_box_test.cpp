@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
+#include <stdexcept>
+
+#include "widgets/error_report.h"
 
 namespace kalorium {
 namespace {
@@ -41,6 +48,45 @@ TEST(ModalMessageBox, ShowsItsTextsAsPlainText) {
     EXPECT_EQ(text, QStringLiteral("\"<b>x</b>\" is an invalid float."));
     EXPECT_EQ(textFormat, Qt::PlainText);
     EXPECT_EQ(informativeFormat, Qt::PlainText);
+}
+
+// The real error report, dismissed as a user can: only a press of Abort ends the program;
+// Escape and the title bar's close button go on, so nothing typed is lost.
+TEST(ModalMessageBox, OnlyAbortEndsTheProgramFromTheErrorReport) {
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> dismiss;
+        bool ends;
+    } cases[] = {
+        {"Escape",
+         [](QMessageBox& box) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&box, &escape);
+         },
+         false},
+        {"close button", [](QMessageBox& box) { box.close(); }, false},
+        {"OK", [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, false},
+        {"Abort", [](QMessageBox& box) { box.button(QMessageBox::Abort)->click(); }, true},
+    };
+    const MessageBoxFunction previous = SetMessageBoxFunction({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool boxWasUp = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            boxWasUp = box != nullptr;
+            if (box != nullptr) {
+                c.dismiss(*box);
+            }
+        });
+        ReportError(std::runtime_error("\"abc\" is an invalid float"));
+        // An event loop started now ends at once when the report told the program to end.
+        QEventLoop probe;
+        QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+        EXPECT_EQ(probe.exec() != 1, c.ends);
+        EXPECT_TRUE(boxWasUp);
+    }
+    SetMessageBoxFunction(previous);
 }
 
 }  // namespace
