@@ -87,6 +87,9 @@ TEST(ModalMessageBox, OnlyAbortEndsTheProgramFromTheErrorReport) {
         EXPECT_TRUE(boxWasUp);
     }
     SetMessageBoxFunction(previous);
+    // Abort told the event loops to end; a run of the main loop clears that for later tests.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
 }
 
 }  // namespace
