@@ -24,6 +24,15 @@ struct MessageRequest {
 
 using MessageBoxFunction = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
 
+// A box's text as the box shows it, short enough to fit a screen: a line longer than
+// maxLineLength characters keeps its start and its end with an ellipsis between them, and a
+// text of more than kMostBoxLines lines keeps its first and its last lines around a line "…".
+// A character made of two UTF-16 units is never cut apart.
+//   ShortenedForBox("\"" + 32767 nines + "\" is an invalid float.", 50)
+//     == "\"" + 23 nines + "…" + 3 nines + "\" is an invalid float."
+inline constexpr qsizetype kMostBoxLines = 12;
+QString ShortenedForBox(const QString& text, qsizetype maxLineLength);
+
 // Shows the box through the current function and returns the button chosen:
 //   {"File error", "Invalid or corrupted materials file!", "", Error, Ok} -> QMessageBox::Ok
 QMessageBox::StandardButton ShowMessage(const MessageRequest& request);

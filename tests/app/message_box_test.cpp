@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
@@ -90,6 +91,50 @@ TEST(ModalMessageBox, OnlyAbortEndsTheProgramFromTheErrorReport) {
     // Abort told the event loops to end; a run of the main loop clears that for later tests.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QApplication::exec();
+}
+
+QString Repeated(QChar c, qsizetype count) {
+    return QString(count, c);
+}
+
+QString Lines(int count) {
+    QStringList lines;
+    for (int line = 1; line <= count; ++line) {
+        lines << QString::number(line);
+    }
+    return lines.join(u'\n');
+}
+
+TEST(ShortenedForBox, KeepsTheStartAndTheEndOfTooLongTexts) {
+    const QString ellipsis(QChar(0x2026));
+    const QString suffix = QStringLiteral("\" is an invalid float.");
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    const struct {
+        const char* name;
+        QString text;
+        qsizetype maxLineLength;
+        QString expected;
+    } cases[] = {
+        {"short text unchanged", QStringLiteral("\"abc\" is an invalid float."), 50,
+         QStringLiteral("\"abc\" is an invalid float.")},
+        {"a line of exactly the length", Repeated(u'x', 50), 50, Repeated(u'x', 50)},
+        {"a pasted number", u'"' + Repeated(u'9', 32767) + suffix, 50,
+         u'"' + Repeated(u'9', 23) + ellipsis + Repeated(u'9', 3) + suffix},
+        {"each line on its own", Repeated(u'a', 10) + u'\n' + Repeated(u'b', 10), 5,
+         QStringLiteral("aa") + ellipsis + QStringLiteral("aa\nbb") + ellipsis +
+             QStringLiteral("bb")},
+        {"a pair is not cut at the start", QStringLiteral("ab") + smile + Repeated(u'c', 10), 7,
+         QStringLiteral("ab") + ellipsis + QStringLiteral("ccc")},
+        {"a pair is not cut at the end", Repeated(u'c', 10) + smile + QStringLiteral("ab"), 6,
+         QStringLiteral("cc") + ellipsis + smile + QStringLiteral("ab")},
+        {"too many lines", Lines(40), 50,
+         Lines(5) + u'\n' + ellipsis + u'\n' + Lines(40).split(u'\n').mid(34).join(u'\n')},
+        {"as many lines as may be", Lines(int(kMostBoxLines)), 50, Lines(int(kMostBoxLines))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShortenedForBox(c.text, c.maxLineLength), c.expected);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// Message boxes as a user sees them: on X11 (run under Xvfb), where Qt lays a box out for the
+// screen it is shown on. Whatever a box quotes, it must fit into the screen's available room,
+// with its buttons on screen.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/message_box.h"
+
+namespace kalorium {
+namespace {
+
+struct ShownBox {
+    QRect geometry;
+    QRect room;
+    QString text;
+    bool buttonsOnScreen = false;
+};
+
+ShownBox Show(const MessageRequest& request) {
+    ShownBox shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown.geometry = box->frameGeometry();
+        shown.room = box->screen()->availableGeometry();
+        shown.text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        shown.buttonsOnScreen = true;
+        for (QAbstractButton* button : box->buttons()) {
+            const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+            shown.buttonsOnScreen = shown.buttonsOnScreen && shown.room.contains(place);
+        }
+        box->done(QMessageBox::Ok);
+    });
+    ShowMessage(request);
+    return shown;
+}
+
+// The general error report's form of box: two buttons.
+MessageRequest ErrorBox(const QString& title, const QString& text,
+                        const QString& informative = {}) {
+    return {.title = title,
+            .text = text,
+            .informativeText = informative,
+            .kind = MessageKind::Error,
+            .buttons = QMessageBox::Ok | QMessageBox::Abort,
+            .defaultButton = QMessageBox::Ok,
+            .escapeButton = QMessageBox::Ok};
+}
+
+TEST(BoxFit, EveryBoxFitsTheScreenWhateverItQuotes) {
+    const QString suffix = QStringLiteral("\" is an invalid float.");
+    const QString longPath = QStringLiteral("/home/user") + QString(4000, u'x');
+    QStringList manyLines;
+    for (int line = 0; line < 200; ++line) {
+        manyLines << QStringLiteral("Line %1").arg(line);
+    }
+    const struct {
+        const char* name;
+        MessageRequest request;
+    } cases[] = {
+        {"32767 nines", ErrorBox("Kalorium", u'"' + QString(32767, u'9') + suffix)},
+        {"8000 nines", ErrorBox("Kalorium", u'"' + QString(8000, u'9') + suffix)},
+        {"words of a long text",
+         ErrorBox("Kalorium", u'"' + QStringLiteral("1 ").repeated(16000) + suffix)},
+        {"a long path",
+         ErrorBox("File error", "The materials file \"materials.txt\" cannot be read.",
+                  QStringLiteral("Looked for in:\n%1").arg(longPath))},
+        {"many lines", ErrorBox("Kalorium", manyLines.join(u'\n'))},
+        {"a long title", ErrorBox(QString(5000, u'T'), "Done.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShownBox shown = Show(c.request);
+        EXPECT_TRUE(shown.room.contains(shown.geometry))
+            << "box " << shown.geometry.width() << " x " << shown.geometry.height() << " at "
+            << shown.geometry.x() << ", " << shown.geometry.y() << "; room " << shown.room.width()
+            << " x " << shown.room.height();
+        EXPECT_TRUE(shown.buttonsOnScreen);
+        if (c.request.text.endsWith(suffix)) {
+            // The message keeps its form: the quoted text's start and end, then the rest.
+            EXPECT_TRUE(shown.text.startsWith(c.request.text.left(10)))
+                << shown.text.left(20).toStdString();
+            EXPECT_TRUE(shown.text.endsWith(c.request.text.right(25)))
+                << shown.text.right(30).toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalorium
+
+// The X11 platform, as a user has it; the test runs under xvfb-run.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
