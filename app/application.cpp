@@ -4,6 +4,7 @@
 
 #include "app/app_icon.h"
 #include "app/kalorium_main.h"
+#include "app/materials_file_messages.h"
 #include "app/separators.h"
 #include "help/help_window.h"
 #include "widgets/message_box.h"
@@ -15,10 +16,7 @@ void ReportCorruptFile(const CorruptMaterialsFile& error) {
     ShowMessage({
         .title = QStringLiteral("File error"),
         .text = QStringLiteral("Invalid or corrupted materials file!"),
-        .informativeText = QStringLiteral("Line %1, column %2: %3")
-                               .arg(error.line)
-                               .arg(error.column)
-                               .arg(QString::fromStdString(error.field)),
+        .informativeText = CorruptFileDetails(error),
         .kind = MessageKind::Error,
         .buttons = QMessageBox::Ok,
         .defaultButton = QMessageBox::Ok,

@@ -6,6 +6,7 @@
 #include <QLayout>
 
 #include "app/control_state.h"
+#include "app/materials_file_messages.h"
 #include "app/mode_keys.h"
 #include "app/separators.h"
 #include "app/utf8.h"
@@ -38,14 +39,6 @@ std::filesystem::path InstalledMaterialsFolder() {
     const QString folder =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kalorium");
     return std::filesystem::path(QDir::cleanPath(folder).toStdString());
-}
-
-QString FolderList(const std::vector<std::filesystem::path>& folders) {
-    QStringList lines;
-    for (const std::filesystem::path& folder : folders) {
-        lines << QString::fromStdString(folder.string());
-    }
-    return lines.join(u'\n');
 }
 
 }  // namespace
@@ -183,12 +176,22 @@ void TfKalorium::FormCreate() {
         // The program still works without materials: every list then offers "--custom--".
         aMaterials.clear();
         ShowMessage({
-            .title = QStringLiteral("File error"),
-            .text = QStringLiteral("The materials file \"%1\" cannot be read.")
+            .title = QCoreApplication::translate("MaterialsFile", "File error"),
+            .text = QCoreApplication::translate("MaterialsFile",
+                                                "The materials file \"%1\" cannot be read.")
                         .arg(Q(kMaterialsFileName)),
-            .informativeText = QStringLiteral("Looked for in:\n%1\n\nOnly \"--custom--\" "
-                                              "materials can be used.")
-                                   .arg(FolderList(error.folders)),
+            .informativeText = UnreadableFileDetails(error),
+            .kind = MessageKind::Warning,
+            .buttons = QMessageBox::Ok,
+            .defaultButton = QMessageBox::Ok,
+        });
+    } catch (const MaterialsFileTooLarge& error) {
+        // Nothing of the file was kept, and the memory it took is free again.
+        aMaterials.clear();
+        ShowMessage({
+            .title = QCoreApplication::translate("MaterialsFile", "File error"),
+            .text = TooLargeFileText(error),
+            .informativeText = OnlyCustomMaterialsText(),
             .kind = MessageKind::Warning,
             .buttons = QMessageBox::Ok,
             .defaultButton = QMessageBox::Ok,

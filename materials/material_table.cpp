@@ -189,8 +189,16 @@ CorruptMaterialsFile::CorruptMaterialsFile(int line, int column, std::string fie
       column(column),
       field(std::move(field)) {}
 
-MaterialsFileUnreadable::MaterialsFileUnreadable(std::vector<std::filesystem::path> folders)
-    : std::runtime_error("The materials file cannot be read"), folders(std::move(folders)) {}
+MaterialsFileUnreadable::MaterialsFileUnreadable(std::vector<std::filesystem::path> folders,
+                                                 std::vector<FileProblem> problems)
+    : std::runtime_error("The materials file cannot be read"),
+      folders(std::move(folders)),
+      problems(std::move(problems)) {}
+
+MaterialsFileTooLarge::MaterialsFileTooLarge(std::filesystem::path file, std::uintmax_t size)
+    : std::runtime_error("The materials file is too large to read"),
+      file(std::move(file)),
+      size(size) {}
 
 TMaterials ParseMaterials(std::string_view fileBytes) {
     // Ctrl-Z marks the end of the text in files from old editors.

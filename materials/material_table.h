@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // The material table and its data file "materials.txt": fixed columns counted in UTF-8
@@ -38,13 +40,35 @@ struct CorruptMaterialsFile : std::runtime_error {
     int line;
     int column;
     std::string field;
+    // The file that was read when it was the fallback folder's copy (ReadMaterials sets it);
+    // empty for the working folder's "materials.txt".
+    std::filesystem::path fallbackFile;
 };
 
+// Why a file could not be read.
+enum class FileProblem { NotFound, PermissionDenied, Folder, NotRegularFile, ReadError };
+
+// The problem an error code of the file system names:
+//   ENOENT, ENOTDIR -> NotFound; EACCES, EPERM -> PermissionDenied; EISDIR -> Folder;
+//   any other code -> ReadError
+FileProblem ProblemOf(std::error_code error);
+
 // Neither the working folder nor the fallback folder holds a readable "materials.txt".
-// folders lists where the program looked, in that order.
+// folders lists where the program looked, in that order, and problems why the file in each
+// could not be read.
 struct MaterialsFileUnreadable : std::runtime_error {
-    explicit MaterialsFileUnreadable(std::vector<std::filesystem::path> folders);
+    MaterialsFileUnreadable(std::vector<std::filesystem::path> folders,
+                            std::vector<FileProblem> problems);
     std::vector<std::filesystem::path> folders;
+    std::vector<FileProblem> problems;
+};
+
+// The file is larger than the memory the program may take for reading it and its table.
+// Nothing of it is kept; file is its path, size its size in bytes.
+struct MaterialsFileTooLarge : std::runtime_error {
+    MaterialsFileTooLarge(std::filesystem::path file, std::uintmax_t size);
+    std::filesystem::path file;
+    std::uintmax_t size;
 };
 
 inline constexpr std::string_view kMaterialsFileName = "materials.txt";
@@ -68,7 +92,9 @@ enum class MaterialsSource { WorkingFolder, FallbackFolder };
 
 // Fills table from "materials.txt" in the current working folder or, when that cannot be
 // read, from the copy in fallbackFolder (skipped when empty). Throws MaterialsFileUnreadable
-// when neither can be read, CorruptMaterialsFile when the file read is corrupt.
+// when neither can be read, CorruptMaterialsFile when the file read is corrupt, and
+// MaterialsFileTooLarge, with table left as it was, when memory runs out while the file is
+// read or parsed. The file is only ever opened for reading.
 MaterialsSource ReadMaterials(TMaterials& table, const std::filesystem::path& fallbackFolder = {});
 
 }  // namespace kalorium
