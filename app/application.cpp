@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "app/app_icon.h"
 #include "app/kalorium_main.h"
@@ -47,7 +50,26 @@ std::optional<Windows> CreateWindows() {
     return windows;
 }
 
+bool SessionBusWouldBeLaunched(const char* busAddress, const char* runtimeFolder) {
+    if (busAddress != nullptr && *busAddress != '\0') {
+        return false;
+    }
+    if (runtimeFolder == nullptr || *runtimeFolder == '\0') {
+        return true;
+    }
+    std::error_code error;
+    return !std::filesystem::is_socket(std::filesystem::path(runtimeFolder) / "bus", error);
+}
+
+void KeepFromLaunchingASessionBus() {
+    if (SessionBusWouldBeLaunched(std::getenv("DBUS_SESSION_BUS_ADDRESS"),
+                                  std::getenv("XDG_RUNTIME_DIR"))) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    }
+}
+
 int RunApplication(int argc, char** argv) {
+    KeepFromLaunchingASessionBus();
     LoadSeparators();
     QApplication application(argc, argv);
     // Lets Wayland desktops match the windows to the menu entry and its icon.

@@ -25,6 +25,20 @@ struct Windows {
 // program ends with status 0.
 std::optional<Windows> CreateWindows();
 
+// Whether the D-Bus library would start a session bus of its own (dbus-launch) when asked
+// for one: when no bus address is set (or an empty one) and the runtime folder holds no
+// user bus socket "bus" for the library to find. That bus writes under HOME and keeps running
+// after the program ends.
+//   (nullptr, "") -> true    ("", "/run/user/1000" without a socket "bus") -> true
+//   ("unix:path=/run/user/1000/bus", "") -> false    (nullptr, folder with a socket "bus") -> false
+bool SessionBusWouldBeLaunched(const char* busAddress, const char* runtimeFolder);
+
+// Where SessionBusWouldBeLaunched, sets DBUS_SESSION_BUS_ADDRESS to "disabled:", an address
+// the D-Bus library cannot connect to and does not start a bus for: the program then runs
+// without a session bus. Accessibility still reaches the AT-SPI bus, which Qt finds through
+// the AT_SPI_BUS property of the X root window. Called before Qt starts.
+void KeepFromLaunchingASessionBus();
+
 // Runs Kalorium from start to end and returns the exit status.
 int RunApplication(int argc, char** argv);
 

@@ -5,9 +5,11 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev)
+# dbus-x11 brings dbus-launch, without which the test that the program starts no session bus
+# of its own could not see one started.
 test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                xvfb xauth xdotool desktop-file-utils appstream dpkg-dev fonts-dejavu-core
-               libxcb1-dev pkg-config lintian man-db)
+               libxcb1-dev pkg-config lintian man-db dbus-x11)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/application.h"
 #include "app/message_box.h"
 
 namespace kalorium {
@@ -97,6 +98,8 @@ TEST(BoxFit, EveryBoxFitsTheScreenWhateverItQuotes) {
 // The X11 platform, as a user has it; the test runs under xvfb-run.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // As the program does: no session bus of its own on the bare X server.
+    kalorium::KeepFromLaunchingASessionBus();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
