@@ -35,8 +35,9 @@ bool SessionBusWouldBeLaunched(const char* busAddress, const char* runtimeFolder
 
 // Where SessionBusWouldBeLaunched, sets DBUS_SESSION_BUS_ADDRESS to "disabled:", an address
 // the D-Bus library cannot connect to and does not start a bus for: the program then runs
-// without a session bus. Accessibility still reaches the AT-SPI bus, which Qt finds through
-// the AT_SPI_BUS property of the X root window. Called before Qt starts.
+// without a session bus. Called before Qt starts. Qt 6.4 finds the accessibility (AT-SPI) bus
+// only through a session bus that has the accessibility service, which a bus started for the
+// program would not have had either, so screen readers lose nothing by it.
 void KeepFromLaunchingASessionBus();
 
 // Runs Kalorium from start to end and returns the exit status.
