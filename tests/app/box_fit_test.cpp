@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/application.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 
 namespace kalorium {
 namespace {

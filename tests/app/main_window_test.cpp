@@ -669,12 +669,14 @@ TEST_F(StartUp, AMissingFileIsReportedAndEveryListOffersOnlyTheCustomEntry) {
     EXPECT_TRUE(boxes[0].text.contains("materials.txt"));
     EXPECT_EQ(boxes[0].title, "File error");
     EXPECT_EQ(boxes[0].text, "The materials file \"materials.txt\" cannot be read.");
-    // The working folder first, then the installed copy's folder beside the program, one a line.
+    // The working folder first, then the installed copy's folder beside the program, one a line,
+    // each with the reason its file could not be read.
     const QString working = QString::fromStdString(std::filesystem::current_path().string());
     const QString installed =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/kalorium");
-    EXPECT_EQ(boxes[0].informativeText, "Looked for in:\n" + working + "\n" + installed +
-                                            "\n\nOnly \"--custom--\" materials can be used.");
+    EXPECT_EQ(boxes[0].informativeText, "Looked for in:\n" + working + ": not found\n" + installed +
+                                            ": not found\n\nOnly \"--custom--\" materials can be "
+                                            "used.");
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     for (const char* command :
          {"mCalcExpansion", "mCalcTransfer", "mCalcPhases", "mCalcConduction"}) {
