@@ -119,9 +119,9 @@ TEST_F(NumberText, InvalidNumberShowsANulAndWhatFollowsIt) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"nul between digits", "12\0" "34"s, "\"12\u240034\" is an invalid float"},
+        {"nul between digits", "12\0"s + "34", "\"12\u240034\" is an invalid float"},
         {"nul alone", "\0"s, "\"\u2400\" is an invalid float"},
-        {"nul first and last", "\0" "a\0"s, "\"\u2400a\u2400\" is an invalid float"},
+        {"nul first and last", "\0a\0"s, "\"\u2400a\u2400\" is an invalid float"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
