@@ -1,14 +1,22 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -686,6 +694,44 @@ TEST_F(StartUp, AMissingFileIsReportedAndEveryListOffersOnlyTheCustomEntry) {
         EXPECT_TRUE(Window().findChild<QLineEdit*>("edConstant")->text().isEmpty());
         EXPECT_FALSE(Window().findChild<QLineEdit*>("edConstant")->isReadOnly());
     }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+// In a child process whose memory is limited to what it uses plus 256 MiB, a sparse
+// materials.txt of 1 GiB: the start-up says that the file is too large to read, and the window
+// goes on as without a file. The child's exit status says which check failed.
+TEST_F(StartUp, AFileTooLargeForTheMemoryIsReportedAndTheWindowGoesOn) {
+    if (kUnderAddressSanitizer) {
+        GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+    }
+    const auto startWithLittleMemory = [this]() -> int {
+        std::ofstream("materials.txt", std::ios::binary).close();
+        std::filesystem::resize_file("materials.txt", std::uintmax_t{1} << 30);
+        std::ifstream statm("/proc/self/statm");
+        rlimit limit{};
+        statm >> limit.rlim_cur;
+        limit.rlim_cur = limit.rlim_cur * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (256u << 20);
+        limit.rlim_max = RLIM_INFINITY;
+        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+            return 2;
+        }
+        Start(std::nullopt);
+        if (!windows_ || boxes.size() != 1 || boxes[0].title != "File error" ||
+            !boxes[0].text.contains("is too large to read (1,073,741,824 bytes)")) {
+            return 3;
+        }
+        Trigger("mCalcTransfer");
+        return Items("cobMaterial") == QStringList{"--custom--"} ? 0 : 4;
+    };
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EXIT(std::_Exit(startWithLittleMemory()), ::testing::ExitedWithCode(0), "");
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(std::filesystem::file_size("materials.txt"), std::uintmax_t{1} << 30);
 }
 
 TEST_F(StartUp, ANameThatIsNotUtf8KeepsItsOwnConstants) {
