@@ -5,6 +5,7 @@
 #include "app/app_icon.h"
 #include "app/kalorium_main.h"
 #include "app/separators.h"
+#include "app/translation.h"
 #include "help/help_window.h"
 #include "widgets/message_box.h"
 
@@ -12,10 +13,11 @@ namespace kalorium {
 namespace {
 
 void ReportCorruptFile(const CorruptMaterialsFile& error) {
+    // In the main window's words: the file is read while that window is created.
     ShowMessage({
-        .title = QStringLiteral("File error"),
-        .text = QStringLiteral("Invalid or corrupted materials file!"),
-        .informativeText = QStringLiteral("Line %1, column %2: %3")
+        .title = QCoreApplication::translate("TfKalorium", "File error"),
+        .text = QCoreApplication::translate("TfKalorium", "Invalid or corrupted materials file!"),
+        .informativeText = QCoreApplication::translate("TfKalorium", "Line %1, column %2: %3")
                                .arg(error.line)
                                .arg(error.column)
                                .arg(QString::fromStdString(error.field)),
@@ -52,6 +54,7 @@ std::optional<Windows> CreateWindows() {
 int RunApplication(int argc, char** argv) {
     LoadSeparators();
     QApplication application(argc, argv);
+    InstallTranslation(QLocale::system());
     // Lets Wayland desktops match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalorium.Kalorium"));
     const std::optional<Windows> windows = CreateWindows();

@@ -183,12 +183,11 @@ void TfKalorium::FormCreate() {
         // The program still works without materials: every list then offers "--custom--".
         aMaterials.clear();
         ShowMessage({
-            .title = QStringLiteral("File error"),
-            .text = QStringLiteral("The materials file \"%1\" cannot be read.")
-                        .arg(Q(kMaterialsFileName)),
-            .informativeText = QStringLiteral("Looked for in:\n%1\n\nOnly \"--custom--\" "
-                                              "materials can be used.")
-                                   .arg(FolderList(error.folders)),
+            .title = tr("File error"),
+            .text = tr("The materials file \"%1\" cannot be read.").arg(Q(kMaterialsFileName)),
+            .informativeText =
+                tr("Looked for in:\n%1\n\nOnly \"--custom--\" materials can be used.")
+                    .arg(FolderList(error.folders)),
             .kind = MessageKind::Warning,
             .buttons = QMessageBox::Ok,
             .defaultButton = QMessageBox::Ok,
