@@ -4,7 +4,7 @@
 #   install-deps.sh test   that, plus what the tests, benchmarks and checks need
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev)
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools)
 test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                xvfb xauth xdotool desktop-file-utils appstream dpkg-dev fonts-dejavu-core
                libxcb1-dev pkg-config lintian man-db)
