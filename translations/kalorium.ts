@@ -277,10 +277,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculation:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Temperature 1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -314,14 +310,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Temperatures in Celsius, Fahrenheit and Kelvin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -381,19 +369,11 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Coefficient of linear expansion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Melting point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phase for actual t°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
