@@ -3,8 +3,10 @@
 #
 # Fails when the committed template is not what lupdate makes of the sources now: a text was
 # added, changed or removed without updating it.
+# lupdate adds a new text at the end of its context when it updates a file, so the committed
+# file is updated in a copy, as the kalorium_lupdate target updates it in place.
 set(fresh "${WORK}/kalorium.ts")
-file(REMOVE "${fresh}")
+file(COPY_FILE "${TEMPLATE}" "${fresh}")
 execute_process(COMMAND "${LUPDATE}" ${OPTIONS} -I "${ROOT}" ${SOURCES} -ts "${fresh}"
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
