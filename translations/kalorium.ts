@@ -459,5 +459,262 @@ To calculate with such a value, switch the check off with &quot;Disable material
 Only &quot;--custom--&quot; materials can be used.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>the heading above the fields: the calculation&apos;s title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature of the &quot;hot&quot; object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature of the &quot;cold&quot; object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Melting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of linear expansion (1/°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of volume expansion (1/°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific Heat (%1/kg·°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat (%1/kg·°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat of fusion (%1/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat of vaporization (%1/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal conductivity (W/m°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object emissivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of fusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate of heat transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net rate of heat transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temperature 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temperature 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surface area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expansion coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>specific heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>latent heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thermal conductivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emissivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature cannot be under absolute zero!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissivity must be a value between 0 and 1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of linear expansion is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of volume expansion is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat of fusion is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat of vaporization is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid (ice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gasiform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gasiform (steam)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liquid or gasiform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid or liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid or missing value for %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase of material at actual t° = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase of %1 at actual t° = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Hot&quot; object temperature must be greater than &quot;cold&quot; object temperature. Values will be exchanged!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

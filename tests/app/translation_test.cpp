@@ -21,6 +21,7 @@
 #include "core/checked_math.h"
 #include "core/number_text.h"
 #include "help/help_window.h"
+#include "tests/app/mode_rules.h"
 #include "tests/app/window_fixture.h"
 #include "widgets/error_report.h"
 
@@ -45,12 +46,13 @@ public:
         }
     }
 
-    void AddWindow(QWidget& window) {
-        const QString name = window.objectName();
-        Add(name + QStringLiteral(" title"), window.windowTitle());
+    // step names the moment, for the report.
+    void AddWindow(QWidget& window, const QString& step = {}) {
+        const QString name = step.isEmpty() ? window.objectName() : step;
+        Add(name + QStringLiteral(": title"), window.windowTitle());
         for (QWidget* control : window.findChildren<QWidget*>()) {
             if (control->isVisibleTo(&window)) {
-                AddControl(control->objectName().isEmpty() ? name : control->objectName(), control);
+                AddControl(name + QStringLiteral(": ") + control->objectName(), control);
             }
         }
     }
@@ -233,6 +235,99 @@ TEST_F(PseudoTranslation, EveryMessageBox) {
         texts.AddBox(QString::fromLatin1(c.name), boxes[0]);
         ExpectAllWrapped(texts);
     }
+}
+
+// Every text of every mode: its captions, lists, hints and result, after each kind of step.
+TEST_F(PseudoTranslation, EveryVisibleTextOfEveryMode) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const std::set<std::string> names = MaterialNames();
+    VisibleTexts texts(names);
+    const auto look = [&](const char* command, const char* step) {
+        texts.AddWindow(Window(), QStringLiteral("%1, %2").arg(command, step));
+    };
+    for (const char* command : kModeCommands) {
+        Trigger(command);
+        look(command, "entered");
+        Find<QRadioButton>("rbSelect2")->setChecked(true);
+        look(command, "second choice");
+        Find<QRadioButton>("rbSelect1")->setChecked(true);
+        Trigger("mSettingsKcal");
+        look(command, "kcal");
+        Trigger("mSettingsKcal");
+    }
+    // A result brings its unit, and in phase changes the phase. Custom constants of 1 pass
+    // with the limits off.
+    Trigger("mSettingsNoConstCheck");
+    for (const char* command : kModeCommands) {
+        Trigger(command);
+        if (auto* list = Find<QComboBox>("cobMaterial"); list->isVisibleTo(&Window())) {
+            Choose("cobMaterial", list->count() - 1);
+        }
+        for (const char* field :
+             {"edTemperature2", "edQuantity", "edQuantity2", "edConstant", "edConstant2"}) {
+            if (auto* edit = Find<QLineEdit>(field); edit->isVisibleTo(&Window())) {
+                edit->setText(QStringLiteral("1"));
+            }
+        }
+        Type("edTemperature", "2");
+        Calculate();
+        look(command, "result");
+    }
+    Trigger("mCalcPhases");
+    Choose("cobMaterial", 1);
+    Type("edTemperature", "-0.01");
+    Type("edQuantity", "2");
+    Calculate();
+    look("mCalcPhases", "water");
+    ExpectAllWrapped(texts);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PseudoTranslation, DataErrorsAndTheHotColdWarning) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const std::set<std::string> names;
+    VisibleTexts texts(names);
+    Trigger("mCalcTransfer");
+    Type("edTemperature", "20");
+    Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    texts.AddBox(QStringLiteral("missing value"), boxes[0]);
+
+    boxes.clear();
+    Trigger("mCalcConduction");
+    Choose("cobMaterial", Find<QComboBox>("cobMaterial")->count() - 1);
+    Type("edTemperature", "0");
+    Type("edTemperature2", "20");
+    Type("edQuantity", "10");
+    Type("edQuantity2", "20");
+    Type("edConstant", "0.8");
+    Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    texts.AddBox(QStringLiteral("hot and cold"), boxes[0]);
+    ExpectAllWrapped(texts);
+}
+
+// Lists find their items by what the items stand for, not by their words.
+TEST_F(PseudoTranslation, ChoicesWorkAsInEnglish) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    auto* constant = Find<QLineEdit>("edConstant");
+    Trigger("mCalcRadiation");
+    Choose("cobObject", 0);
+    EXPECT_TRUE(constant->isReadOnly());
+    EXPECT_FALSE(constant->text().isEmpty());
+    Choose("cobObject", Find<QComboBox>("cobObject")->count() - 1);
+    EXPECT_FALSE(constant->isReadOnly());
+    EXPECT_TRUE(constant->text().isEmpty());
+
+    Trigger("mCalcTransfer");
+    Choose("cobMaterial", Find<QComboBox>("cobMaterial")->count() - 1);
+    EXPECT_FALSE(constant->isReadOnly());
+    Choose("cobMaterial", 0);  // the later of the two coppers counts
+    EXPECT_TRUE(constant->isReadOnly());
+    EXPECT_EQ(constant->text(), QStringLiteral("390"));
 }
 
 }  // namespace
