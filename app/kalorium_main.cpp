@@ -185,9 +185,8 @@ void TfKalorium::FormCreate() {
         ShowMessage({
             .title = tr("File error"),
             .text = tr("The materials file \"%1\" cannot be read.").arg(Q(kMaterialsFileName)),
-            .informativeText =
-                tr("Looked for in:\n%1\n\nOnly \"--custom--\" materials can be used.")
-                    .arg(FolderList(error.folders)),
+            .informativeText = tr("Looked for in:\n%1\n\nOnly \"%2\" materials can be used.")
+                                   .arg(FolderList(error.folders), CustomItemText()),
             .kind = MessageKind::Warning,
             .buttons = QMessageBox::Ok,
             .defaultButton = QMessageBox::Ok,

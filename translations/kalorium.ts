@@ -453,13 +453,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Looked for in:
-%1
-
-Only &quot;--custom--&quot; materials can be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1.</source>
         <comment>the heading above the fields: the calculation&apos;s title</comment>
         <translation type="unfinished"></translation>
@@ -714,6 +707,13 @@ Only &quot;--custom--&quot; materials can be used.</source>
     </message>
     <message>
         <source>&quot;Hot&quot; object temperature must be greater than &quot;cold&quot; object temperature. Values will be exchanged!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looked for in:
+%1
+
+Only &quot;%2&quot; materials can be used.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
