@@ -9,6 +9,7 @@
 #include "app/kalorium_main.h"
 #include "app/materials_file_messages.h"
 #include "app/separators.h"
+#include "app/translation.h"
 #include "help/help_window.h"
 #include "widgets/message_box.h"
 
@@ -16,9 +17,10 @@ namespace kalorium {
 namespace {
 
 void ReportCorruptFile(const CorruptMaterialsFile& error) {
+    // In the main window's words: the file is read while that window is created.
     ShowMessage({
-        .title = QStringLiteral("File error"),
-        .text = QStringLiteral("Invalid or corrupted materials file!"),
+        .title = QCoreApplication::translate("TfKalorium", "File error"),
+        .text = QCoreApplication::translate("TfKalorium", "Invalid or corrupted materials file!"),
         .informativeText = CorruptFileDetails(error),
         .kind = MessageKind::Error,
         .buttons = QMessageBox::Ok,
@@ -72,6 +74,7 @@ int RunApplication(int argc, char** argv) {
     KeepFromLaunchingASessionBus();
     LoadSeparators();
     QApplication application(argc, argv);
+    InstallTranslation(QLocale::system());
     // Lets Wayland desktops match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalorium.Kalorium"));
     const std::optional<Windows> windows = CreateWindows();

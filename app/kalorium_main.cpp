@@ -421,7 +421,10 @@ std::vector<QWidget*> TfKalorium::GroupControls(ControlGroup group) const {
 void ShowCalcFields(int calcMode) {
     TfKalorium& w = *fKalorium;
     EmptyCells(w.sgScale);
-    SetCaption(w.laCalculation, Word(Title(ModeOf(calcMode))) + u'.');
+    // The full stop belongs to the translation, which may word the heading otherwise.
+    SetCaption(w.laCalculation,
+               TfKalorium::tr("%1.", "the heading above the fields: the calculation's title")
+                   .arg(Word(Title(ModeOf(calcMode)))));
 
     const ModeLayout& layout = LayoutOfMode(ModeOf(calcMode));
     SetCaption(w.laTemperature, Word(layout.temperatureCaption));

@@ -5,8 +5,20 @@
 namespace kalorium {
 namespace {
 
+const char* EnglishWording(ArithmeticFailure failure) {
+    switch (failure) {
+        case ArithmeticFailure::DivisionByZero:
+            return "Division by zero";
+        case ArithmeticFailure::Overflow:
+            return "Floating point overflow";
+        case ArithmeticFailure::InvalidOperation:
+            break;
+    }
+    return "Invalid floating point operation";
+}
+
 [[noreturn]] void FailInvalid() {
-    throw ArithmeticError("Invalid floating point operation");
+    throw ArithmeticError(ArithmeticFailure::InvalidOperation);
 }
 
 // A result is judged by what it became from what went in: not-a-number out of numbers is an
@@ -16,7 +28,7 @@ double Checked(double result, double a, double b) {
         FailInvalid();
     }
     if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) {
-        throw ArithmeticError("Floating point overflow");
+        throw ArithmeticError(ArithmeticFailure::Overflow);
     }
     return result;
 }
@@ -28,6 +40,9 @@ void RequireOrdered(double a, double b) {
 }
 
 }  // namespace
+
+ArithmeticError::ArithmeticError(ArithmeticFailure failure)
+    : std::runtime_error(EnglishWording(failure)), failure(failure) {}
 
 double Add(double a, double b) {
     return Checked(a + b, a, b);
@@ -43,7 +58,7 @@ double Div(double a, double b) {
     // Only a finite, non-zero dividend raises division by zero; 0/0 is invalid and an
     // infinite or not-a-number dividend is carried along, as in IEEE arithmetic.
     if (b == 0 && std::isfinite(a) && a != 0) {
-        throw ArithmeticError("Division by zero");
+        throw ArithmeticError(ArithmeticFailure::DivisionByZero);
     }
     return Checked(a / b, a, b);
 }

@@ -13,8 +13,13 @@
 // (Add(nan, 1) is nan, Add(inf, 1) is inf), nor is underflow or rounding.
 namespace kalorium {
 
+enum class ArithmeticFailure { DivisionByZero, Overflow, InvalidOperation };
+
+// failure says which failure it was, so that a window can word it in its own language; what()
+// is the English wording above.
 struct ArithmeticError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit ArithmeticError(ArithmeticFailure failure);
+    ArithmeticFailure failure;
 };
 
 double Add(double a, double b);

@@ -1,16 +1,19 @@
 #include "help/about.h"
 
+#include <QCoreApplication>
+
 namespace kalorium {
 
 QString AboutTitle() {
-    return QStringLiteral("About \"Kalorium\"");
+    return QCoreApplication::translate("About", "About \"Kalorium\"");
 }
 
 QString AboutText() {
-    return QStringLiteral(
-        "Physics:\n"
-        "Some simple calculations, concerning temperature and heat.\n\n"
-        "Version 1.0, August 2020, made by the Kalorium team.");
+    return QCoreApplication::translate("About",
+                                       "Physics:\n"
+                                       "Some simple calculations, concerning temperature and "
+                                       "heat.\n\n"
+                                       "Version 1.0, August 2020, made by the Kalorium team.");
 }
 
 }  // namespace kalorium

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The texts of the About box, which the main window shows as an information box.
+// The texts of the About box, which the main window shows as an information box; both are
+// translated.
 namespace kalorium {
 
 // AboutTitle() == "About \"Kalorium\""

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <span>
 #include <string>
@@ -12,6 +13,11 @@ namespace kalorium {
 // The help text as stored: UTF-8, 129 lines joined by "\n", no line end after the last line.
 // It holds "T24", "m2", "10-6" where the window shows "T₂⁴", "m²", "10⁻⁶".
 std::string_view StoredHelpText();
+
+// The stored text translated, block by block (a block is what stands between two empty lines),
+// with the same empty lines between the blocks; the symbols are still plain digits. Without a
+// translation it is StoredHelpText().
+QString HelpText();
 
 struct SymbolSubstitution {
     std::string_view stored;

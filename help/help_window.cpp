@@ -41,7 +41,7 @@ void TfHelp::SetUpWindow() {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(kalorium::DesignFont(font(), kFontPixels, btClose->text(), btClose->width()));
     Memo1->setFont(kalorium::MonospacedFont(kFontPixels));
-    Memo1->setPlainText(QString::fromUtf8(kalorium::StoredHelpText()));
+    Memo1->setPlainText(kalorium::HelpText());
 }
 
 void TfHelp::FormCreate() {

@@ -11,6 +11,13 @@ namespace kalorium {
 // The message as the box shows it: "x" -> "x.", "x." -> "x.", "" -> ".".
 QString WithFullStop(const QString& message);
 
+// The report's wording of a failure: a typed text that is not a number and each arithmetic
+// failure in the program's words (translated), anything else with its own message:
+//   InvalidNumber("abc") -> "\"abc\" is an invalid float."
+//   ArithmeticError(ArithmeticFailure::DivisionByZero) -> "Division by zero."
+//   std::runtime_error("Out of memory") -> "Out of memory."
+QString ErrorMessage(const std::exception& error);
+
 // Kalorium always ends with status 0, also when the user ends it from this report.
 inline constexpr int kEndAfterErrorStatus = 0;
 

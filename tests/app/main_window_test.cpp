@@ -17,11 +17,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
 #include "app/control_state.h"
 #include "app/separators.h"
+#include "core/checked_math.h"
 #include "core/number_text.h"
 #include "help/help_window.h"
 #include "tests/app/mode_rules.h"
@@ -652,6 +654,34 @@ TEST(WithFullStop, AddsAFullStopOnlyWhereThereIsNone) {
     EXPECT_EQ(WithFullStop("Division by zero"), "Division by zero.");
     EXPECT_EQ(WithFullStop("Done."), "Done.");
     EXPECT_EQ(WithFullStop("Really!"), "Really!.");
+}
+
+// The report words the failures of the core itself, and in English exactly as their messages.
+TEST(ErrorMessage, WordsEachFailureAsItsOwnMessageReads) {
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        QString shown;
+    } cases[] = {
+        {"not a number", [] { throw InvalidNumber("abc"); }, "\"abc\" is an invalid float."},
+        {"placeholder typed", [] { throw InvalidNumber("%1%2"); }, "\"%1%2\" is an invalid float."},
+        {"division by zero", [] { throw ArithmeticError(ArithmeticFailure::DivisionByZero); },
+         "Division by zero."},
+        {"overflow", [] { throw ArithmeticError(ArithmeticFailure::Overflow); },
+         "Floating point overflow."},
+        {"invalid operation", [] { throw ArithmeticError(ArithmeticFailure::InvalidOperation); },
+         "Invalid floating point operation."},
+        {"any other", [] { throw std::runtime_error("Out of memory"); }, "Out of memory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.fail();
+        } catch (const std::exception& error) {
+            EXPECT_EQ(ErrorMessage(error), c.shown);
+            EXPECT_EQ(ErrorMessage(error), WithFullStop(QString::fromUtf8(error.what())));
+        }
+    }
 }
 
 using StartUp = WindowTest;

@@ -1,0 +1,334 @@
+// The windows under a pseudo-translation in which every text stands between "⟦" and "⟧": a
+// visible text without the marks did not pass through a translation, or was pasted together
+// from pieces. The translation is made at build time from translations/kalorium.ts.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTranslator>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+#include "app/translation.h"
+#include "core/checked_math.h"
+#include "core/number_text.h"
+#include "help/help_window.h"
+#include "tests/app/mode_rules.h"
+#include "tests/app/window_fixture.h"
+#include "widgets/error_report.h"
+
+namespace kalorium::testing {
+namespace {
+
+const QString kPseudoFolder = QStringLiteral(":/pseudo");
+
+bool IsWrapped(const QString& text) {
+    return text.startsWith(QChar(0x27E6)) && text.endsWith(QChar(0x27E7));
+}
+
+// Every text of a window, named by where it stands, that a user can see or hear.
+class VisibleTexts {
+public:
+    explicit VisibleTexts(const std::set<std::string>& materialNames)
+        : materialNames_(materialNames) {}
+
+    void Add(const QString& where, const QString& text) {
+        if (!text.isEmpty() && !IsWrapped(text)) {
+            unwrapped_ << where + QStringLiteral(": ") + text;
+        }
+    }
+
+    // step names the moment, for the report.
+    void AddWindow(QWidget& window, const QString& step = {}) {
+        const QString name = step.isEmpty() ? window.objectName() : step;
+        Add(name + QStringLiteral(": title"), window.windowTitle());
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (control->isVisibleTo(&window)) {
+                AddControl(name + QStringLiteral(": ") + control->objectName(), control);
+            }
+        }
+    }
+
+    void AddMenus(QMenuBar* bar) {
+        for (QAction* title : bar->actions()) {
+            Add(QStringLiteral("menu"), title->text());
+            if (QMenu* menu = title->menu()) {
+                for (QAction* item : menu->actions()) {
+                    Add(item->objectName(), item->text());
+                }
+            }
+        }
+    }
+
+    void AddBox(const QString& trigger, const MessageRequest& box) {
+        Add(trigger + QStringLiteral(" box title"), box.title);
+        Add(trigger + QStringLiteral(" box text"), box.text);
+        Add(trigger + QStringLiteral(" box informative text"), box.informativeText);
+    }
+
+    const QStringList& Unwrapped() const { return unwrapped_; }
+
+private:
+    void AddControl(const QString& name, QWidget* control) {
+        Add(name + QStringLiteral(" tool tip"), control->toolTip());
+        Add(name + QStringLiteral(" accessible name"), control->accessibleName());
+        Add(name + QStringLiteral(" accessible description"), control->accessibleDescription());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            Add(name, label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            Add(name, button->text());
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            for (int i = 0; i < list->count(); ++i) {
+                // The names of the data file are the user's own words.
+                if (!materialNames_.contains(MaterialName(list, i))) {
+                    Add(name + QStringLiteral(" item"), list->itemText(i));
+                }
+            }
+        } else if (auto* table = qobject_cast<QTableWidget*>(control)) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                Add(name + QStringLiteral(" title"), table->horizontalHeaderItem(column)->text());
+            }
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+            // Translated block by block, between empty lines.
+            for (const QString& block : memo->toPlainText().split(QStringLiteral("\n\n"))) {
+                Add(name, block);
+            }
+        }
+    }
+
+    const std::set<std::string>& materialNames_;
+    QStringList unwrapped_;
+};
+
+class PseudoTranslation : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(InstallTranslation(QLocale(QLocale::English), kPseudoFolder));
+    }
+    void TearDown() override {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        WindowTest::TearDown();
+    }
+
+    std::set<std::string> MaterialNames() {
+        std::set<std::string> names;
+        if (windows_) {
+            for (const TMaterial& material : Window().aMaterials) {
+                names.insert(material.Name);
+            }
+        }
+        return names;
+    }
+
+    static void ExpectAllWrapped(const VisibleTexts& texts) {
+        QStringList unwrapped = texts.Unwrapped();
+        unwrapped.removeDuplicates();
+        EXPECT_TRUE(unwrapped.isEmpty()) << unwrapped.join(QLatin1Char('\n')).toStdString();
+    }
+
+    void Type(const char* field, const char* text) {
+        Find<QLineEdit>(field)->setText(QString::fromUtf8(text));
+    }
+    void Calculate() { Find<QPushButton>("btCalc")->click(); }
+};
+
+TEST(Translation, NoneIsInstalledForEnglishOrTheCLocale) {
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_FALSE(InstallTranslation(locale));
+        EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty());
+    }
+}
+
+TEST(Translation, OnlyTheUsersLanguageIsLoaded) {
+    EXPECT_FALSE(InstallTranslation(QLocale(QLocale::German, QLocale::Germany), kPseudoFolder));
+    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty());
+    ASSERT_TRUE(InstallTranslation(QLocale(QLocale::English, QLocale::Canada), kPseudoFolder));
+    EXPECT_EQ(QCoreApplication::translate("About", "About \"Kalorium\""),
+              QStringLiteral("\u27E6About \"Kalorium\"\u27E7"));
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    EXPECT_EQ(QCoreApplication::translate("About", "About \"Kalorium\""),
+              QStringLiteral("About \"Kalorium\""));
+}
+
+TEST_F(PseudoTranslation, EveryMenuItemAndBothWindowTitles) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const std::set<std::string> names = MaterialNames();
+    VisibleTexts texts(names);
+    texts.AddMenus(Window().menuBar());
+    texts.Add(QStringLiteral("fKalorium title"), Window().windowTitle());
+    texts.Add(QStringLiteral("fHelp title"), windows_->help->windowTitle());
+    ExpectAllWrapped(texts);
+}
+
+TEST_F(PseudoTranslation, TheHelpWindowWithItsSymbols) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const std::set<std::string> names = MaterialNames();
+    VisibleTexts texts(names);
+    texts.AddWindow(*windows_->help);
+    ExpectAllWrapped(texts);
+    // The substitutions run on the translated text.
+    const QString shown = windows_->help->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("(T\u2082\u2074 - T\u2081\u2074)")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("T24")));
+}
+
+// Each message box, brought up as a user would meet it.
+TEST_F(PseudoTranslation, EveryMessageBox) {
+    const struct {
+        const char* name;
+        std::function<void()> trigger;
+        const char* part;  // tells the boxes apart
+    } cases[] = {
+        {"missing file", [this] { Start(std::nullopt); }, "cannot be read"},
+        {"corrupt file",
+         [this] {
+             Start(FixtureFile() + MaterialLine("Broken", 'S', {"", "", "1.5   "}) + "\n");
+         },
+         "corrupted"},
+        {"text that is not a number",
+         [this] {
+             Start(FixtureFile());
+             Trigger("mCalcScales");
+             Type("edTemperature", "abc");
+             Calculate();
+         },
+         "\"abc\" is an invalid float."},
+        {"division by zero",
+         [] { ReportError(ArithmeticError(ArithmeticFailure::DivisionByZero)); },
+         "Division by zero."},
+        {"overflow", [] { ReportError(ArithmeticError(ArithmeticFailure::Overflow)); },
+         "Floating point overflow."},
+        {"invalid operation",
+         [] { ReportError(ArithmeticError(ArithmeticFailure::InvalidOperation)); },
+         "Invalid floating point operation."},
+        {"about",
+         [this] {
+             Start(FixtureFile());
+             Trigger("mHelpAbout");
+         },
+         "Version 1.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows_.reset();
+        std::filesystem::remove("materials.txt");
+        boxes.clear();
+        c.trigger();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(c.part)))
+            << boxes[0].text.toStdString();
+        const std::set<std::string> names;
+        VisibleTexts texts(names);
+        texts.AddBox(QString::fromLatin1(c.name), boxes[0]);
+        ExpectAllWrapped(texts);
+    }
+}
+
+// Every text of every mode: its captions, lists, hints and result, after each kind of step.
+TEST_F(PseudoTranslation, EveryVisibleTextOfEveryMode) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const std::set<std::string> names = MaterialNames();
+    VisibleTexts texts(names);
+    const auto look = [&](const char* command, const char* step) {
+        texts.AddWindow(Window(), QStringLiteral("%1, %2").arg(command, step));
+    };
+    for (const char* command : kModeCommands) {
+        Trigger(command);
+        look(command, "entered");
+        Find<QRadioButton>("rbSelect2")->setChecked(true);
+        look(command, "second choice");
+        Find<QRadioButton>("rbSelect1")->setChecked(true);
+        Trigger("mSettingsKcal");
+        look(command, "kcal");
+        Trigger("mSettingsKcal");
+    }
+    // A result brings its unit, and in phase changes the phase. Custom constants of 1 pass
+    // with the limits off.
+    Trigger("mSettingsNoConstCheck");
+    for (const char* command : kModeCommands) {
+        Trigger(command);
+        if (auto* list = Find<QComboBox>("cobMaterial"); list->isVisibleTo(&Window())) {
+            Choose("cobMaterial", list->count() - 1);
+        }
+        for (const char* field :
+             {"edTemperature2", "edQuantity", "edQuantity2", "edConstant", "edConstant2"}) {
+            if (auto* edit = Find<QLineEdit>(field); edit->isVisibleTo(&Window())) {
+                edit->setText(QStringLiteral("1"));
+            }
+        }
+        Type("edTemperature", "2");
+        Calculate();
+        look(command, "result");
+    }
+    Trigger("mCalcPhases");
+    Choose("cobMaterial", 1);
+    Type("edTemperature", "-0.01");
+    Type("edQuantity", "2");
+    Calculate();
+    look("mCalcPhases", "water");
+    ExpectAllWrapped(texts);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PseudoTranslation, DataErrorsAndTheHotColdWarning) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const std::set<std::string> names;
+    VisibleTexts texts(names);
+    Trigger("mCalcTransfer");
+    Type("edTemperature", "20");
+    Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    texts.AddBox(QStringLiteral("missing value"), boxes[0]);
+
+    boxes.clear();
+    Trigger("mCalcConduction");
+    Choose("cobMaterial", Find<QComboBox>("cobMaterial")->count() - 1);
+    Type("edTemperature", "0");
+    Type("edTemperature2", "20");
+    Type("edQuantity", "10");
+    Type("edQuantity2", "20");
+    Type("edConstant", "0.8");
+    Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    texts.AddBox(QStringLiteral("hot and cold"), boxes[0]);
+    ExpectAllWrapped(texts);
+}
+
+// Lists find their items by what the items stand for, not by their words.
+TEST_F(PseudoTranslation, ChoicesWorkAsInEnglish) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    auto* constant = Find<QLineEdit>("edConstant");
+    Trigger("mCalcRadiation");
+    Choose("cobObject", 0);
+    EXPECT_TRUE(constant->isReadOnly());
+    EXPECT_FALSE(constant->text().isEmpty());
+    Choose("cobObject", Find<QComboBox>("cobObject")->count() - 1);
+    EXPECT_FALSE(constant->isReadOnly());
+    EXPECT_TRUE(constant->text().isEmpty());
+
+    Trigger("mCalcTransfer");
+    Choose("cobMaterial", Find<QComboBox>("cobMaterial")->count() - 1);
+    EXPECT_FALSE(constant->isReadOnly());
+    Choose("cobMaterial", 0);  // the later of the two coppers counts
+    EXPECT_TRUE(constant->isReadOnly());
+    EXPECT_EQ(constant->text(), QStringLiteral("390"));
+}
+
+}  // namespace
+}  // namespace kalorium::testing

@@ -1,0 +1,764 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>About &quot;Kalorium&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physics:
+Some simple calculations, concerning temperature and heat.
+
+Version 1.0, August 2020, made by the Kalorium team.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Division by zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalorium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose OK to go on working, or Abort to end Kalorium now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>********************
+* &quot;Kalorium&quot; help. *
+********************</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Kalorium&quot; is a simple physics application for some elementary calculations concerning temperature and heat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu &quot;Calculation&quot;.
+===================</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This menu chooses the calculation. Fill in the fields that the chosen calculation shows and press the &quot;Calculation&quot; button; every value is checked first, and the first one that is missing or implausible is reported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature scales:
+-------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converts one or two temperatures between the Celsius, Fahrenheit and Kelvin scales:
+ - Conversion from °C to °F:  Tf = (9/5)·Tc + 32
+ - Conversion from °C to K :  Tk = Tc + 273.15
+A conversion from °F to K goes through °C: the temperature is converted to Celsius first, then to Kelvin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All temperatures are entered in the unit chosen in the scales combo box, except the melting and boiling points of the phase changes, which are always in °C. The scales table is filled for every calculation, so the entered temperatures can always be read in all three scales.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature expansion.
+----------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computes the change of length or volume of a body if the temperature changes from T1 to T2:
+ - Length expansion: ΔL = α·L·ΔT
+ - Volume expansion: ΔV = β·V·ΔT
+where α (linear) and β (volume) are the expansion coefficients, material constants taken from the material list; L is the length in metres, V the volume in litres and ΔT the change of temperature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat transfer.
+--------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computes the heat needed to warm a body (or given off when it cools) if the temperature changes from T1 to T2:
+ - Q = m·c·ΔT
+where m is the mass in kilograms and c the specific heat, a material constant taken from the material list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase changes.
+--------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computes the heat absorbed when a body melts or vaporizes, or released when it freezes or condenses:
+ - Melting (freezing)         : Q = m·Lf
+ - Vaporization (condensation): Q = m·Lv
+where m is the mass and Lf and Lv are the latent heats of fusion and vaporization, material constants taken from the material list. The temperature may be left empty; when it is given, the program also tells the phase of the material at that temperature (solid, liquid or gasiform), from its melting and boiling points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat conduction.
+----------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computes the rate of heat conducted through a slab of material from its hot side to its cold side:
+ - P = [k·A·(Th - Tc)]/d
+where k is the thermal conductivity, a material constant taken from the material list, A the surface area, d the thickness of the slab and Th, Tc the hot and the cold temperature.
+Note: T1 is considered to be the hot temperature. If it is entered such that T1 &lt; T2, the program tells so with a message and exchanges the two temperatures before it calculates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat radiation.
+---------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computes the net rate of heat transfer by radiation between an object and its surroundings: positive when the object takes in heat (the surroundings are hotter), negative when it gives heat off:
+ - P = σ·A·e·(T24 - T14)
+where T1 and T2 are the object resp. environment temperatures (in Kelvin), A is the surface area and σ is the Stefan-Boltzmann constant (5.67×10−8 J/s⋅m2⋅K4).
+The emissivity e tells how well the surface radiates: it lies between 0 (a perfect reflector, which radiates nothing) and 1 (a black body, the ideal radiator). Choose an object from the object list, or &quot;--custom--&quot; to type the emissivity yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit.
+-----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu &quot;Settings&quot;.
+================</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two settings of this menu are switched on and off by choosing them; they hold until the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat quantities in kcal.
+------------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat quantities are calculated and shown in joule (J or kJ) by default. With this option checked they are in kilocalories (kcal), and the specific and latent heats of the material list are shown in kcal/(kg·°C) and kcal/kg, too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable material constants checking.
+------------------------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program rejects senseless input, such as negative lengths or masses and temperatures below absolute zero. Besides, every material constant must lie between a minimum and a maximum, so that a mistyped value is caught before it gives a senseless result.
+With this option checked the minimum and maximum of the material constants are not checked any more; the other checks stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu &quot;Help&quot;.
+============</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This menu gives information about the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help.
+-----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help text. Choose it again, or press &quot;Close&quot;, to close the help window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About.
+------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the version of the program, its author and its date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature and heat related material constants.
+================================================</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material list of each calculation is filled with the constants of a material data file, read once when the program starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material constants data file.
+-----------------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;materials.txt&quot; holds standard constants for a list of materials, one material per line in fixed columns: the name, the state (&quot;S&quot; for a solid), then these values:
+coefficient of linear expansion (in 1/°C; to be multiplied by 10-6), coefficient of volume expansion (in 1/°C; to be multiplied by 10-6), specific heat in J/kg⋅°C), specific heat in kcal/kg⋅°C), melting point (in °C), latent heat of fusion (in kJ/kg), latent heat of fusion (in kcal/kg), boiling point (in °C), latent heat of vaporization (in kJ/kg), latent heat of vaporization (in kcal/kg), thermal conductivity k(in W/m°C)
+A value that is not known is left empty (or written as 0). A calculation leaves a material out of its list when the value it rests on is missing (the volume expansion coefficient, the specific heat in J, the heat of fusion in kJ or the thermal conductivity); any other missing value is shown as 0. The user may change the values or add new materials at his own risk: a damaged value ends the program with an error message when it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material constants details.
+---------------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All constants are taken from the tables of the chapter &quot;Temperature and Heat&quot; of &quot;University Physics Volume 2&quot;, a free online university physics textbook published by OpenStax (Rice University) under the licence CC BY 4.0:
+https://openstax.org/books/university-physics-volume-2/pages/preface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal expansion:
+The coefficients change slightly with the temperature; they hold the same per °C and per K. The volume coefficient β of a solid is about 3α. Liquids have only β, as their length and area depend on the container. The value of air holds for most other gases, too, at atmospheric pressure.
+Specific heat:
+Solids and liquids at constant volume and 25 °C, unless the name gives another condition (human body 37 °C, ice averaged from -50 °C to 0 °C, water 15.0 °C). Gases at constant volume, 20.0 °C (steam 100 °C) and 1.00 atm. Values in kcal/(kg·°C) are the same in cal/(g·°C).
+Latent heat coefficients:
+The heats of fusion and vaporization hold at the normal melting and boiling points, at standard atmospheric pressure (1 atm). The melting point of helium is given at 2.5 MPa, as helium does not solidify at atmospheric pressure. At body temperature (37.0 °C) the heat of vaporization of water is 2430 kJ/kg (580 kcal/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom material constants.
+--------------------------
+Choose &quot;--custom--&quot; in the material combo box (or in the object combo box of heat radiation) to type your own values: the constant fields become writable, and the values typed there are used for the calculation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material constants validity check.
+----------------------------------
+The minimum and maximum of each material constant are the smallest and the biggest values of the textbook&apos;s tables; a typed value outside of them is rejected as implausible.
+To calculate with such a value, switch the check off with &quot;Disable material constants checking&quot; in the menu &quot;Settings&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialsFile</name>
+    <message>
+        <source>File error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The materials file &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a read error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only &quot;%1&quot; materials can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looked for in:
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The materials file &quot;%1&quot; is too large to read (%2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Kalorium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfKalorium</name>
+    <message>
+        <source>Kalorium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some simple calculations, concerning temperature and heat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature of the object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature of the environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatures in Celsius, Fahrenheit and Kelvin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Linear expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Volume expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“blackbody” radiator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>perfect reflector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tungsten light bulb filaments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carbon black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>human skin (infrared)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--custom--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat conduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat radiation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat quantities in kcal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable material constants checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid or corrupted materials file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>the heading above the fields: the calculation&apos;s title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature of the &quot;hot&quot; object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature of the &quot;cold&quot; object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Melting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of linear expansion (1/°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of volume expansion (1/°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific Heat (%1/kg·°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat (%1/kg·°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat of fusion (%1/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat of vaporization (%1/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal conductivity (W/m°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object emissivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of fusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate of heat transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net rate of heat transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temperature 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temperature 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surface area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expansion coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>specific heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>latent heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thermal conductivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emissivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature cannot be under absolute zero!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissivity must be a value between 0 and 1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of linear expansion is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of volume expansion is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat of fusion is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat of vaporization is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity is supposed to be between %1 and %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid (ice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gasiform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gasiform (steam)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liquid or gasiform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid or liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid or missing value for %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase of material at actual t° = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase of %1 at actual t° = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Hot&quot; object temperature must be greater than &quot;cold&quot; object temperature. Values will be exchanged!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
