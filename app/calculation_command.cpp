@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "app/accessibility.h"
 #include "app/control_state.h"
 #include "app/kalorium_main.h"
 #include "app/mode_keys.h"
@@ -54,6 +55,7 @@ void ShowBox(const QString& text, MessageKind kind) {
 // failure, or the scales table and the result.
 void TfKalorium::btCalcClick() {
     EmptyCells(sgScale);
+    Announce(btCalc, {});
     FieldValues values{rTemp1, rTemp2, rQuantity, rQuantity2, rConstant, rConstant2};
     // The numbers read so far stay with the window however the command ends, also when a bad
     // text or an arithmetic failure ends it with an exception.
@@ -78,8 +80,10 @@ void TfKalorium::btCalcClick() {
         edTemperature2->setText(Q(checked.exchange->temperature2Text));
     }
     FillScales(sgScale, checked);
-    if (request.mode != CalcMode::Scales) {  // else the scales table is the whole answer
+    if (request.mode != CalcMode::Scales) {
         ShowResult(request, checked, values);
+    } else {
+        AnnounceResult(false);  // the scales table is the whole answer
     }
 }
 
@@ -123,6 +127,25 @@ void TfKalorium::ShowResult(const CalcRequest& request, const CheckedCalculation
         ShowPhase(checked, values);
     }
     edCalcResult->setText(Q(FormatFixed(rResult, 2)));
+    AnnounceResult(true);
+}
+
+void TfKalorium::AnnounceResult(bool resultShown) {
+    QStringList rows;
+    for (int row = 0; row < sgScale->rowCount(); ++row) {
+        if (!sgScale->item(row, 0)->text().isEmpty()) {
+            rows << tr("%1 °C, %2 °F, %3 K")
+                        .arg(sgScale->item(row, 0)->text().trimmed(),
+                             sgScale->item(row, 1)->text().trimmed(),
+                             sgScale->item(row, 2)->text().trimmed());
+        }
+    }
+    const QString scales = rows.join(tr("; "));
+    Announce(
+        btCalc,
+        resultShown
+            ? tr("%1: %2 %3").arg(laCalcResult->text(), edCalcResult->text(), laUCalcResult->text())
+            : scales);
 }
 
 void TfKalorium::ShowPhase(const CheckedCalculation& checked, const FieldValues& values) {

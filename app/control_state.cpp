@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "app/accessibility.h"
+
 namespace kalorium {
 namespace {
 
@@ -72,6 +74,7 @@ void SetCaption(QWidget* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
         label->resize(label->sizeHint().width(), label->height());
+        NameAfterLabels(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
         // A radio button's caption runs on to its right, with room to spare before the next

@@ -5,11 +5,15 @@
 #include <QHeaderView>
 #include <QLayout>
 
+#include "app/accessibility.h"
 #include "app/control_state.h"
+#include "app/fitted_text.h"
+#include "app/keyboard_access.h"
 #include "app/materials_file_messages.h"
 #include "app/mode_keys.h"
 #include "app/separators.h"
 #include "app/utf8.h"
+#include "app/window_placement.h"
 #include "app/words.h"
 #include "core/mode_layout.h"
 #include "help/about.h"
@@ -33,6 +37,8 @@ constexpr char kWidestCaption[] = "Coefficient of linear expansion";
 constexpr int kWidestCaptionWidth = 230;
 constexpr char kWidestGridValue[] = "-000000.00";
 constexpr int kGridCellTextWidth = 92;
+// The frame's top-left corner on the screen, where the window opens when it fits there.
+constexpr QPoint kDesignPlace{52, 50};
 
 // The folder of the installed copy of materials.txt, used when the working folder has none.
 std::filesystem::path InstalledMaterialsFolder() {
@@ -55,6 +61,7 @@ TfKalorium::TfKalorium(QWidget* parent) : QMainWindow(parent) {
     ApplyFieldColours();
     TagObjectItems();
     WireHandlers();
+    WireReach();
     FormCreate();
 }
 
@@ -97,7 +104,7 @@ void TfKalorium::ApplyDesignScale() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    move(52, 50);
+    move(kDesignPlace);
 }
 
 void TfKalorium::ApplyFieldColours() {
@@ -159,6 +166,19 @@ void TfKalorium::WireHandlers() {
     connect(cobMaterial, &QComboBox::activated, this,
             Guarded(this, &TfKalorium::cobMaterialChange));
     connect(cobObject, &QComboBox::activated, this, Guarded(this, &TfKalorium::cobObjectChange));
+}
+
+void TfKalorium::WireReach() {
+    KeepOnScreenWhenShown(this, kDesignPlace);
+    for (QLineEdit* field : {edCalcResult, edConstant, edConstant2}) {
+        DrawWhileReadOnly(field);
+    }
+    DrawCellsWhole(sgScale);
+    // The lists have no tab stop; these keys reach them without changing the Tab path.
+    AddFocusKey(this, cobScales, QKeySequence(Qt::ALT | Qt::Key_S));
+    AddFocusKey(this, cobMaterial, QKeySequence(Qt::ALT | Qt::Key_M));
+    AddFocusKey(this, cobObject, QKeySequence(Qt::ALT | Qt::Key_O));
+    PressOnEnter(btCalc);
 }
 
 void TfKalorium::changeEvent(QEvent* event) {
@@ -448,6 +468,14 @@ void ShowCalcFields(int calcMode) {
             field->setToolTip(Word(*hint));
         }
     }
+    // The mode's title is read as the focus comes into a temperature field, and a hint only
+    // while it is shown.
+    for (QLineEdit* field : {w.edTemperature, w.edTemperature2}) {
+        SetDescriptionPart(field, DescriptionPart::Mode, Word(Title(ModeOf(calcMode))));
+        SetDescriptionPart(field, DescriptionPart::Hint,
+                           IsHintShown(field) ? field->toolTip() : QString());
+    }
+    Announce(w.btCalc, {});
     w.laCalcResult->move(layout.resultLabelLeft, w.laCalcResult->y());
 
     for (QLineEdit* field : {w.edTemperature, w.edTemperature2, w.edQuantity, w.edQuantity2}) {

@@ -94,6 +94,10 @@ private:
     void ApplyFieldColours();
     void TagObjectItems();
     void WireHandlers();
+    // Placement on the screen, values drawn whole, and the keys that reach the lists.
+    void WireReach();
+    // What a screen reader says after a calculation, through the focused button.
+    void AnnounceResult(bool resultShown);
 
     // The texts the current mode passes to SetCalcLabels and ShowConstants.
     std::pair<QString, QString> ModeTexts() const;

@@ -1,6 +1,7 @@
 #include "help/help_window.h"
 
 #include <QFont>
+#include <QShortcut>
 
 #include "help/help_text.h"
 #include "widgets/design_scale.h"
@@ -22,6 +23,9 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     SetUpWindow();
     connect(btClose, &QPushButton::clicked, this, kalorium::Guarded(this, &TfHelp::btCloseClick));
+    // Escape closes the window, as its button does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            kalorium::Guarded(this, &TfHelp::btCloseClick));
     FormCreate();
 }
 

@@ -538,18 +538,18 @@ TEST_F(MainWindow, FieldsAndListsAreNamedAfterTheirLabels) {
         {"cobScales", {"Scale"}},
         {"cobMaterial", {"Material"}},
         {"cobObject", {"Object"}},
-        {"edQuantity", {"Mass", "kg"}},
-        {"edQuantity2", {"Thickness", "cm"}},
+        {"edQuantity", {"Mass, kg", "kg"}},
+        {"edQuantity2", {"Thickness, cm", "cm"}},
         {"edConstant", {"Specific Heat (J/kg·°C)"}},
-        {"edConstant2", {"Melting point", "°C"}},
-        {"edCalcResult", {"Heat transfer", "kJ"}},
+        {"edConstant2", {"Melting point, °C", "°C"}},
+        {"edCalcResult", {"Heat transfer, kJ", "kJ"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         EXPECT_EQ(labelsOf(c.control), c.labels);
     }
     QAccessibleInterface* mass = QAccessible::queryAccessibleInterface(Find<QWidget>("edQuantity"));
-    EXPECT_EQ(mass->text(QAccessible::Name), "Mass");
+    EXPECT_EQ(mass->text(QAccessible::Name), "Mass, kg");
 }
 
 // Run at scale factors 1 and 2 (CTest runs the window tests at both): the fonts scale with

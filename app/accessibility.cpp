@@ -1,0 +1,88 @@
+#include "app/accessibility.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+
+namespace kalorium {
+namespace {
+
+constexpr std::array<const char*, 4> kPartProperties{
+    "kaloriumDescriptionMode", "kaloriumDescriptionHint", "kaloriumDescriptionResult",
+    "kaloriumDescriptionKeys"};
+
+QString Joined(const QStringList& parts) {
+    QString text;
+    for (const QString& part : parts) {
+        if (part.isEmpty()) {
+            continue;
+        }
+        text = text.isEmpty() ? part
+                              : QCoreApplication::translate("kalorium", "%1, %2").arg(text, part);
+    }
+    return text;
+}
+
+QString Part(const QWidget* control, DescriptionPart part) {
+    return control->property(kPartProperties[static_cast<std::size_t>(part)]).toString();
+}
+
+void UpdateDescription(QWidget* control) {
+    QStringList parts;
+    for (const char* property : kPartProperties) {
+        parts << control->property(property).toString();
+    }
+    const QString description = Joined(parts);
+    if (control->accessibleDescription() != description) {
+        control->setAccessibleDescription(description);
+    }
+}
+
+}  // namespace
+
+void SetDescriptionPart(QWidget* control, DescriptionPart part, const QString& text) {
+    control->setProperty(kPartProperties[static_cast<std::size_t>(part)], text);
+    UpdateDescription(control);
+}
+
+void AddAccessibleKey(QWidget* control, const QKeySequence& key) {
+    const QString keyText = key.toString(QKeySequence::NativeText);
+    SetDescriptionPart(control, DescriptionPart::Keys,
+                       Joined({Part(control, DescriptionPart::Keys), keyText}));
+}
+
+void NameAfterLabels(QLabel* label) {
+    QWidget* field = label->buddy();
+    if (field == nullptr || field->parentWidget() == nullptr) {
+        return;
+    }
+    QList<QLabel*> labels;
+    QStringList captions;
+    for (QObject* child : field->parentWidget()->children()) {
+        auto* other = qobject_cast<QLabel*>(child);
+        if (other != nullptr && other->buddy() == field) {
+            labels << other;
+            captions << other->text();
+        }
+    }
+    // A field named by one label keeps the name Qt takes from it.
+    const QString name = labels.size() > 1 ? Joined(captions) : QString();
+    if (field->accessibleName() != name) {
+        field->setAccessibleName(name);
+    }
+    if (!labels.isEmpty() && labels.first()->accessibleName() != name) {
+        labels.first()->setAccessibleName(name);
+    }
+}
+
+void Announce(QWidget* control, const QString& text) {
+    if (!text.isEmpty() && Part(control, DescriptionPart::Result) == text) {
+        // A description that does not change is not read again.
+        SetDescriptionPart(control, DescriptionPart::Result, {});
+    }
+    SetDescriptionPart(control, DescriptionPart::Result, text);
+}
+
+}  // namespace kalorium

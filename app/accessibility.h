@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// What assistive technology reads of the main window's controls, beyond what Qt gives them.
+// A screen reader reads what belongs to the control with the keyboard focus and the changes of
+// that control, and Qt 6.4 has no announcement of its own; so a mode's title and a result are
+// written into the description of the control that has, or is about to get, the focus.
+namespace kalorium {
+
+// The parts of an accessible description, in the order they are read.
+enum class DescriptionPart { Mode, Hint, Result, Keys };
+
+// Sets one part; the description is every non-empty part in order: "Heat conduction, Temperature
+// of the "hot" object". A non-empty description also stops Qt from reading the tool tip in its
+// place, which a hint that is switched off must not be.
+void SetDescriptionPart(QWidget* control, DescriptionPart part, const QString& text);
+
+// Adds a key that reaches the control to its description: "Alt+M"; a second key is added after
+// the first: "Alt+M, Alt+W".
+void AddAccessibleKey(QWidget* control, const QKeySequence& key);
+
+// The name of the field that label names: the captions of all the field's labels, in the
+// window's order, "Mass, kg". The first label carries the same name, as a screen reader
+// reads a field by its first label alone. Call when a caption changes.
+void NameAfterLabels(QLabel* label);
+
+// Says text through the control's description, also when it is the same text again; empty
+// takes the previous one back.
+void Announce(QWidget* control, const QString& text);
+
+}  // namespace kalorium

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLineEdit;
+class QTableWidget;
+
+// Values the program writes are drawn whole, never scrolled or cut into another number: the
+// font shrinks until the text fits the place it is drawn in, down to kSmallestFontPixels; a
+// text that still does not fit is drawn cut with "…" and is shown whole in its tool tip (the
+// control's text stays the whole value, which is also what assistive technology reads).
+namespace kalorium {
+
+inline constexpr int kSmallestFontPixels = 9;
+
+struct FittedText {
+    QFont font;
+    QString drawn;  // the text itself, or cut with "…" when even the smallest font is too wide
+    bool whole = true;
+};
+
+// The largest font, at most base's pixel size, in which text is at most width pixels wide.
+//   FitText(17-pixel font, "11400000.00", 80): a smaller font and the whole text.
+//   FitText(17-pixel font, a 300-digit number, 80): 9 pixels, cut with "…", whole false.
+FittedText FitText(const QFont& base, const QString& text, int width);
+
+// The width a line edit draws its text in.
+int TextWidthOf(const QLineEdit* field);
+
+// From now on the field draws every text whole while it is read-only; while it is editable it
+// behaves as any line edit does. Call once per field.
+void DrawWhileReadOnly(QLineEdit* field);
+
+// Every cell of the table draws its text whole (the header is not touched).
+void DrawCellsWhole(QTableWidget* table);
+
+// The font and text the table draws the cell in; for tests and the tool tip.
+FittedText DrawnCell(const QTableWidget* table, int row, int column);
+
+}  // namespace kalorium
