@@ -9,7 +9,8 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools)
 # of its own could not see one started.
 test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                xvfb xauth xdotool desktop-file-utils appstream dpkg-dev fonts-dejavu-core
-               libxcb1-dev pkg-config lintian man-db dbus-x11)
+               libxcb1-dev pkg-config lintian man-db dbus-x11
+               openbox x11-utils dbus-bin at-spi2-core python3-pyatspi)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;

@@ -1,0 +1,87 @@
+"""What a screen reader finds of Kalorium over the AT-SPI bus, read with pyatspi.
+
+Run inside dbus-run-session on an X display: starts the accessibility bus and the program, waits
+for the main window in the registry's tree and checks the names and descriptions that Orca
+reads. Exit status 0 when all hold, 1 with the differences, 77 where pyatspi is missing.
+"""
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("python3-pyatspi is not installed", file=sys.stderr)
+    sys.exit(77)
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# (role, name): the description assistive technology reads for it.
+EXPECTED = {
+    (pyatspi.ROLE_TEXT, "Temperature 1"): "Temperature scales",
+    (pyatspi.ROLE_TEXT, "Temperature 2"): "Temperature scales",
+    (pyatspi.ROLE_PUSH_BUTTON, "Calculation"): "",
+}
+
+
+def find_window(program_pid, deadline):
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            if application is not None and application.get_process_id() == program_pid:
+                for window in application:
+                    if window is not None and window.name == "Kalorium":
+                        return window
+        time.sleep(0.2)
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def main():
+    if not os.path.exists(BUS_LAUNCHER):
+        print("at-spi2-core is not installed", file=sys.stderr)
+        return 77
+    bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([sys.argv[1]], env=environment)
+    try:
+        window = find_window(program.pid, time.monotonic() + 30)
+        if window is None:
+            print("the main window never appeared on the AT-SPI bus", file=sys.stderr)
+            return 1
+        found = {}
+        list_keys = set()
+        for node in walk(window):
+            key = (node.getRole(), node.name)
+            if key in EXPECTED:
+                found[key] = node.description
+            if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+                list_keys.add(node.description)
+        failures = [
+            f"{role.value_nick} {name!r}: description {found.get((role, name))!r}, "
+            f"expected {wanted!r}"
+            for (role, name), wanted in EXPECTED.items()
+            if found.get((role, name)) != wanted
+        ]
+        # The scale list is the one list shown at start; its key is in its description.
+        if "Alt+S" not in list_keys:
+            failures.append(f"no list describes Alt+S: {sorted(list_keys)}")
+        for failure in failures:
+            print(failure, file=sys.stderr)
+        return 1 if failures else 0
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+        bus.terminate()
+        bus.wait(timeout=10)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
