@@ -19,6 +19,7 @@ QString Joined(const QStringList& parts) {
         if (part.isEmpty()) {
             continue;
         }
+        //: Two parts of what a screen reader says of a control: "Mass, kg".
         text = text.isEmpty() ? part
                               : QCoreApplication::translate("kalorium", "%1, %2").arg(text, part);
     }
@@ -47,8 +48,7 @@ void SetDescriptionPart(QWidget* control, DescriptionPart part, const QString& t
     UpdateDescription(control);
 }
 
-void AddAccessibleKey(QWidget* control, const QKeySequence& key) {
-    const QString keyText = key.toString(QKeySequence::NativeText);
+void AddAccessibleKey(QWidget* control, const QString& keyText) {
     SetDescriptionPart(control, DescriptionPart::Keys,
                        Joined({Part(control, DescriptionPart::Keys), keyText}));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QString>
 
 class QLabel;
@@ -20,9 +19,9 @@ enum class DescriptionPart { Mode, Hint, Result, Keys };
 // place, which a hint that is switched off must not be.
 void SetDescriptionPart(QWidget* control, DescriptionPart part, const QString& text);
 
-// Adds a key that reaches the control to its description: "Alt+M"; a second key is added after
-// the first: "Alt+M, Alt+W".
-void AddAccessibleKey(QWidget* control, const QKeySequence& key);
+// Adds a key that reaches the control, in words ("Alt+M"), to its description; a second key is
+// added after the first: "Alt+M, Alt+W".
+void AddAccessibleKey(QWidget* control, const QString& keyText);
 
 // The name of the field that label names: the captions of all the field's labels, in the
 // window's order, "Mass, kg". The first label carries the same name, as a screen reader

@@ -131,21 +131,25 @@ void TfKalorium::ShowResult(const CalcRequest& request, const CheckedCalculation
 }
 
 void TfKalorium::AnnounceResult(bool resultShown) {
-    QStringList rows;
-    for (int row = 0; row < sgScale->rowCount(); ++row) {
-        if (!sgScale->item(row, 0)->text().isEmpty()) {
-            rows << tr("%1 °C, %2 °F, %3 K")
-                        .arg(sgScale->item(row, 0)->text().trimmed(),
-                             sgScale->item(row, 1)->text().trimmed(),
-                             sgScale->item(row, 2)->text().trimmed());
-        }
+    if (resultShown) {
+        //: What a screen reader says after a calculation: the result's caption, value and unit.
+        const QString result = tr("%1: %2 %3");
+        Announce(btCalc,
+                 result.arg(laCalcResult->text(), edCalcResult->text(), laUCalcResult->text()));
+        return;
     }
-    const QString scales = rows.join(tr("; "));
-    Announce(
-        btCalc,
-        resultShown
-            ? tr("%1: %2 %3").arg(laCalcResult->text(), edCalcResult->text(), laUCalcResult->text())
-            : scales);
+    QString scales;
+    for (int row = 0; row < sgScale->rowCount(); ++row) {
+        const auto cell = [this, row](int column) {
+            return sgScale->item(row, column)->text().trimmed();
+        };
+        if (cell(0).isEmpty()) {
+            continue;
+        }
+        const QString line = tr("%1 °C, %2 °F, %3 K").arg(cell(0), cell(1), cell(2));
+        scales = scales.isEmpty() ? line : tr("%1; %2").arg(scales, line);
+    }
+    Announce(btCalc, scales);
 }
 
 void TfKalorium::ShowPhase(const CheckedCalculation& checked, const FieldValues& values) {

@@ -175,9 +175,9 @@ void TfKalorium::WireReach() {
     }
     DrawCellsWhole(sgScale);
     // The lists have no tab stop; these keys reach them without changing the Tab path.
-    AddFocusKey(this, cobScales, QKeySequence(Qt::ALT | Qt::Key_S));
-    AddFocusKey(this, cobMaterial, QKeySequence(Qt::ALT | Qt::Key_M));
-    AddFocusKey(this, cobObject, QKeySequence(Qt::ALT | Qt::Key_O));
+    AddFocusKey(this, cobScales, QKeySequence(Qt::ALT | Qt::Key_S), tr("Alt+S"));
+    AddFocusKey(this, cobMaterial, QKeySequence(Qt::ALT | Qt::Key_M), tr("Alt+M"));
+    AddFocusKey(this, cobObject, QKeySequence(Qt::ALT | Qt::Key_O), tr("Alt+O"));
     PressOnEnter(btCalc);
 }
 

@@ -36,14 +36,15 @@ private:
 
 }  // namespace
 
-void AddFocusKey(QWidget* window, QWidget* target, const QKeySequence& key) {
+void AddFocusKey(QWidget* window, QWidget* target, const QKeySequence& key,
+                 const QString& keyText) {
     auto* shortcut = new QShortcut(key, window);
     QObject::connect(shortcut, &QShortcut::activated, target, Guarded([target] {
                          if (target->isVisible()) {
                              target->setFocus(Qt::ShortcutFocusReason);
                          }
                      }));
-    AddAccessibleKey(target, key);
+    AddAccessibleKey(target, keyText);
 }
 
 void PressOnEnter(QAbstractButton* button) {

@@ -760,5 +760,38 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <source>&quot;Hot&quot; object temperature must be greater than &quot;cold&quot; object temperature. Values will be exchanged!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <extracomment>What a screen reader says after a calculation: the result&apos;s caption, value and unit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 °C, %2 °F, %3 K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kalorium</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two parts of what a screen reader says of a control: &quot;Mass, kg&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
