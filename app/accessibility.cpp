@@ -1,5 +1,7 @@
 #include "app/accessibility.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
@@ -38,6 +40,44 @@ void UpdateDescription(QWidget* control) {
     const QString description = Joined(parts);
     if (control->accessibleDescription() != description) {
         control->setAccessibleDescription(description);
+    }
+}
+
+// An empty widget that assistive technology knows as a notification: a screen reader says its
+// name as it is shown, wherever the focus is.
+class Notification : public QWidget {
+public:
+    explicit Notification(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("kaloriumNotification"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+};
+
+QAccessibleInterface* NotificationInterface(const QString& /*className*/, QObject* object) {
+    auto* notification = dynamic_cast<Notification*>(object);
+    return notification != nullptr ? new QAccessibleWidget(notification, QAccessible::Notification)
+                                   : nullptr;
+}
+
+void Notify(QWidget* window, const QString& text) {
+    // Notification has no meta-object of its own, so it is found by its name.
+    auto* notification = dynamic_cast<Notification*>(window->findChild<QWidget*>(
+        QStringLiteral("kaloriumNotification"), Qt::FindDirectChildrenOnly));
+    if (notification == nullptr) {
+        static const bool installed = [] {
+            QAccessible::installFactory(&NotificationInterface);
+            return true;
+        }();
+        static_cast<void>(installed);
+        notification = new Notification(window);
+    }
+    notification->hide();
+    if (!text.isEmpty()) {
+        notification->setAccessibleName(text);
+        notification->show();
     }
 }
 
@@ -83,6 +123,7 @@ void Announce(QWidget* control, const QString& text) {
         SetDescriptionPart(control, DescriptionPart::Result, {});
     }
     SetDescriptionPart(control, DescriptionPart::Result, text);
+    Notify(control->window(), text);
 }
 
 }  // namespace kalorium

@@ -231,6 +231,9 @@ std::pair<QString, QString> TfKalorium::ModeTexts() const {
     return {texts.first, texts.second};
 }
 
+// Each mode command moves the focus before it empties the fields: a screen reader that hears
+// of a field's emptied text before its focus takes the focus as already known and does not
+// read the field, the mode's title with it.
 void TfKalorium::FocusTemperature() {
     edTemperature->setFocus();
 }
@@ -243,23 +246,23 @@ void TfKalorium::ShowConstantsOfChoice() {
 void TfKalorium::EnterMaterialMode(CalcMode mode) {
     iCalc = ModeNumber(mode);
     sHeatUnit = KeyOf(HeatUnitOnEntering(mode, HeatUnitOf(sHeatUnit)));
+    FocusTemperature();
     ShowCalcFields(iCalc);
     const auto [first, second] = ModeTexts();
     SetCalcLabels(iCalc, first, second);
     FillMaterials(iCalc, aMaterials, CommandFilter(mode, ExpansionOf(sExpansion)), iMaterial);
     ShowConstantsOfChoice();
-    FocusTemperature();
 }
 
 void TfKalorium::mCalcScalesClick() {
     iCalc = ModeNumber(CalcMode::Scales);
-    ShowCalcFields(iCalc);
     // The start-up runs this command before the window is shown and leaves the focus alone.
     if (bStart) {
         bStart = false;
     } else {
         FocusTemperature();
     }
+    ShowCalcFields(iCalc);
 }
 
 void TfKalorium::mCalcExpansionClick() {
@@ -280,6 +283,7 @@ void TfKalorium::mCalcConductionClick() {
 
 void TfKalorium::mCalcRadiationClick() {
     iCalc = ModeNumber(CalcMode::Radiation);
+    FocusTemperature();
     ShowCalcFields(iCalc);
     SetCalcLabels(iCalc, {}, {});
     // Selecting from the program runs no cobObjectChange: the emissivity field opens empty
@@ -287,7 +291,6 @@ void TfKalorium::mCalcRadiationClick() {
     cobObject->setCurrentIndex(cobObject->count() - 1);
     SetEditableState(edConstant);
     edConstant->clear();
-    FocusTemperature();
 }
 
 void TfKalorium::mCalcExitClick() {

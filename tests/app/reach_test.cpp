@@ -271,17 +271,32 @@ TEST_F(Reach, TemperatureFieldsDescribeTheModeAndOnlyShownHints) {
     }
 }
 
-// The button that was pressed keeps the focus; what the calculation gave is its description.
+// The button that was pressed keeps the focus; what the calculation gave is said as a
+// notification, which a screen reader reads as it is shown, and stays the button's description.
 TEST_F(Reach, TheButtonDescribesTheLastResultWithItsUnit) {
+    const auto notification = [this]() -> QAccessibleInterface* {
+        auto* widget = Window().findChild<QWidget*>("kaloriumNotification");
+        if (widget == nullptr || !widget->isVisible()) {
+            return nullptr;
+        }
+        return QAccessible::queryAccessibleInterface(widget);
+    };
     Trigger("mCalcTransfer");
     ChooseItem("cobMaterial", "Water");
     Type("edTemperature", "20");
     Type("edTemperature2", "30");
     Type("edQuantity", "2");
+    QWidget* button = Find<QWidget>("btCalc");
+    button->setFocus();
     Calculate();
     EXPECT_EQ(Description("btCalc"), "Heat transfer: 83.72 kJ");
+    EXPECT_EQ(Window().focusWidget(), button);
+    ASSERT_NE(notification(), nullptr);
+    EXPECT_EQ(notification()->role(), QAccessible::Notification);
+    EXPECT_EQ(notification()->text(QAccessible::Name), "Heat transfer: 83.72 kJ");
     Trigger("mCalcScales");
     EXPECT_EQ(Description("btCalc"), "");
+    EXPECT_EQ(notification(), nullptr);
     Type("edTemperature", "100");
     Type("edTemperature2", "0");
     Calculate();
