@@ -2,7 +2,7 @@
 
 Run inside dbus-run-session on an X display: starts the accessibility bus and the program, waits
 for the main window in the registry's tree and checks the names and descriptions that Orca
-reads. Exit status 0 when all hold, 1 with the differences, 77 where pyatspi is missing.
+reads, and the notification that a calculation shows. Exit status 0 when all hold, 1 with the differences, 77 where pyatspi is missing.
 """
 import os
 import subprocess
@@ -44,6 +44,36 @@ def walk(node):
             yield from walk(child)
 
 
+def find(window, role, name):
+    for node in walk(window):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def calculation_failures(window):
+    """Types a temperature and presses Calculation through AT-SPI, as assistive technology
+    can: the result is then shown as a notification, which Orca reads as it appears."""
+    field = find(window, pyatspi.ROLE_TEXT, "Temperature 1")
+    button = find(window, pyatspi.ROLE_PUSH_BUTTON, "Calculation")
+    if field is None or button is None:
+        return ["no temperature field or Calculation button to calculate with"]
+    field.queryEditableText().setTextContents("100")
+    action = button.queryAction()
+    presses = [i for i in range(action.nActions) if action.getName(i).lower() == "press"]
+    if not presses:
+        return ["the Calculation button offers no press action"]
+    action.doAction(presses[0])
+    wanted = "100.00 °C, 212.00 °F, 373.15 K"
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        notification = find(window, pyatspi.ROLE_NOTIFICATION, wanted)
+        if notification is not None and notification.getState().contains(pyatspi.STATE_SHOWING):
+            return []
+        time.sleep(0.2)
+    return [f"no notification {wanted!r} after Calculation"]
+
+
 def main():
     if not os.path.exists(BUS_LAUNCHER):
         print("at-spi2-core is not installed", file=sys.stderr)
@@ -73,6 +103,7 @@ def main():
         # The scale list is the one list shown at start; its key is in its description.
         if "Alt+S" not in list_keys:
             failures.append(f"no list describes Alt+S: {sorted(list_keys)}")
+        failures += calculation_failures(window)
         for failure in failures:
             print(failure, file=sys.stderr)
         return 1 if failures else 0
