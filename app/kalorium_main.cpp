@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLayout>
+#include <QListView>
 
 #include "app/accessibility.h"
 #include "app/control_state.h"
@@ -60,6 +61,7 @@ TfKalorium::TfKalorium(QWidget* parent) : QMainWindow(parent) {
     ApplyDesignScale();
     ApplyFieldColours();
     TagObjectItems();
+    SetUpMaterialList();
     WireHandlers();
     WireReach();
     FormCreate();
@@ -105,6 +107,15 @@ void TfKalorium::ApplyDesignScale() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     move(kDesignPlace);
+}
+
+void TfKalorium::SetUpMaterialList() {
+    materialList = new MaterialListModel(cobMaterial);
+    cobMaterial->setModel(materialList);
+    // Every item is one line of the same font: the popup then measures one item, not each.
+    if (auto* view = qobject_cast<QListView*>(cobMaterial->view())) {
+        view->setUniformItemSizes(true);
+    }
 }
 
 void TfKalorium::ApplyFieldColours() {
@@ -510,14 +521,8 @@ void FillMaterials(int calcMode, const TMaterials& materials, MaterialFilter fil
     QComboBox* list = fKalorium->cobMaterial;
     const std::string remembered =
         RememberedChoice(list->count(), MaterialName(list, list->currentIndex()));
-    const MaterialList next = ListMaterials(ModeOf(calcMode), materials, filter, remembered);
-    list->clear();
-    // Each item carries the name it stands for; the last, the custom entry, is worded.
-    for (std::size_t i = 0; i < next.items.size(); ++i) {
-        const std::string& name = next.items[i];
-        const bool custom = i + 1 == next.items.size();
-        list->addItem(custom ? CustomItemText() : Q(name), QByteArray::fromStdString(name));
-    }
+    MaterialRows next = ListMaterialRows(ModeOf(calcMode), materials, filter, remembered);
+    fKalorium->materialList->Show(materials, std::move(next.rows));
     materialIndex = next.selected;
     list->setCurrentIndex(materialIndex);
 }

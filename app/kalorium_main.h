@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/material_list_model.h"
 #include "core/calculation.h"
 #include "core/mode_layout.h"
 #include "materials/material_selection.h"
@@ -91,6 +92,7 @@ protected:
 
 private:
     void ApplyDesignScale();
+    void SetUpMaterialList();
     void ApplyFieldColours();
     void TagObjectItems();
     void WireHandlers();
@@ -114,6 +116,9 @@ private:
                     const kalorium::FieldValues& values);
     void ShowPhase(const kalorium::CheckedCalculation& checked,
                    const kalorium::FieldValues& values);
+
+    // The items of cobMaterial, owned by it; FillMaterials replaces them.
+    MaterialListModel* materialList = nullptr;
 };
 
 extern TfKalorium* fKalorium;

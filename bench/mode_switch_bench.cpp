@@ -1,9 +1,13 @@
-// A mode switch with a large materials file: "Heat transfer" and "Heat conduction" in turn,
-// each of which rebuilds the material list from the whole table and shows the chosen
-// material's constants. One switch per iteration, so the median is that of single switches.
-// Goal: under 15 ms.
+// The material list with a large materials file, offscreen:
+// - a mode switch: "Heat transfer" and "Heat conduction" in turn, each of which lists the
+//   materials of the mode and shows the chosen material's constants;
+// - opening the list: the popup shown and drawn, in "Heat transfer".
+// One switch or one opening per iteration, so the median is that of single ones.
+// Goals: a switch in at most 5 ms with 10,000 materials and 50 ms with 1,000,000; opening the
+// list in at most 100 ms with 1,000,000.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,11 +20,8 @@
 
 #include "app/kalorium_main.h"
 #include "bench/startup/generated_materials.h"
-#include "help/help_window.h"
 
 namespace {
-
-constexpr int kMaterialCount = 10000;
 
 // The window reads materials.txt from the working folder while it is created.
 std::unique_ptr<TfKalorium> WindowWithGeneratedMaterials(int count) {
@@ -37,24 +38,34 @@ std::unique_ptr<TfKalorium> WindowWithGeneratedMaterials(int count) {
     QDir::setCurrent(folder.path());
     auto window = std::make_unique<TfKalorium>();
     QDir::setCurrent(previous);
+    window->show();
+    QApplication::processEvents();
     return window;
 }
 
-void BM_ModeSwitchWithLargeMaterialsFile(benchmark::State& state) {
-    static const std::unique_ptr<TfKalorium> window = [] {
-        auto created = WindowWithGeneratedMaterials(kMaterialCount);
-        if (created != nullptr) {
-            created->show();
-            QApplication::processEvents();
-        }
-        return created;
-    }();
+// One shown window at a time: the one for the last count asked for.
+TfKalorium* Window(int count) {
+    static std::unique_ptr<TfKalorium> window;
+    static int windowCount = -1;
+    if (windowCount != count) {
+        window.reset();
+        window = WindowWithGeneratedMaterials(count);
+        windowCount = count;
+    }
+    return window.get();
+}
+
+QAction* Command(TfKalorium* window, const char* name) {
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void BM_ModeSwitch(benchmark::State& state) {
+    TfKalorium* window = Window(static_cast<int>(state.range(0)));
     if (window == nullptr) {
         state.SkipWithError("cannot write the materials file");
         return;
     }
-    const std::array commands{window->findChild<QAction*>(QStringLiteral("mCalcTransfer")),
-                              window->findChild<QAction*>(QStringLiteral("mCalcConduction"))};
+    const std::array commands{Command(window, "mCalcTransfer"), Command(window, "mCalcConduction")};
     static int switches = 0;
     for (auto _ : state) {
         commands[switches++ % 2]->trigger();
@@ -62,9 +73,42 @@ void BM_ModeSwitchWithLargeMaterialsFile(benchmark::State& state) {
     state.counters["listed"] =
         window->findChild<QComboBox*>(QStringLiteral("cobMaterial"))->count();
 }
-BENCHMARK(BM_ModeSwitchWithLargeMaterialsFile)
+
+void BM_OpenMaterialList(benchmark::State& state) {
+    TfKalorium* window = Window(static_cast<int>(state.range(0)));
+    if (window == nullptr) {
+        state.SkipWithError("cannot write the materials file");
+        return;
+    }
+    Command(window, "mCalcTransfer")->trigger();
+    auto* list = window->findChild<QComboBox*>(QStringLiteral("cobMaterial"));
+    for (auto _ : state) {
+        list->showPopup();
+        // Drawn, not only placed: the popup paints its visible items.
+        list->view()->window()->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        list->hidePopup();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["listed"] = list->count();
+}
+
+constexpr int kRepetitions = 21;
+
+BENCHMARK(BM_ModeSwitch)
+    ->Arg(10000)
+    ->Arg(1000000)
     ->Iterations(1)
-    ->Repetitions(51)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMaterialList)
+    ->Arg(10000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

@@ -65,20 +65,37 @@ std::string RememberedChoice(int itemCount, std::string_view selectedText) {
     return itemCount > 1 ? std::string(selectedText) : std::string();
 }
 
+MaterialRows ListMaterialRows(CalcMode mode, const TMaterials& table, MaterialFilter filter,
+                              std::string_view remembered) {
+    MaterialRows list;
+    // The last item equal to the remembered text wins, and "--custom--" is the last item.
+    std::optional<std::size_t> lastEqual;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const TMaterial& material = table[row];
+        if (PassesFilter(material, filter) && HasModeConstant(material, mode)) {
+            if (material.Name == remembered) {
+                lastEqual = list.rows.size();
+            }
+            list.rows.push_back(row);
+        }
+    }
+    if (remembered == kCustomItem) {
+        lastEqual = list.rows.size();
+    }
+    list.selected = static_cast<int>(lastEqual.value_or(0));
+    return list;
+}
+
 MaterialList ListMaterials(CalcMode mode, const TMaterials& table, MaterialFilter filter,
                            std::string_view remembered) {
+    const MaterialRows rows = ListMaterialRows(mode, table, filter, remembered);
     MaterialList list;
-    for (const TMaterial& material : table) {
-        if (PassesFilter(material, filter) && HasModeConstant(material, mode)) {
-            list.items.push_back(material.Name);
-        }
+    list.items.reserve(rows.rows.size() + 1);
+    for (const std::size_t row : rows.rows) {
+        list.items.push_back(table[row].Name);
     }
     list.items.emplace_back(kCustomItem);
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        if (list.items[i] == remembered) {
-            list.selected = static_cast<int>(i);
-        }
-    }
+    list.selected = rows.selected;
     return list;
 }
 

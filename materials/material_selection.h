@@ -34,6 +34,13 @@ struct MaterialList {
     int selected = 0;
 };
 
+// The same list as rows of the table, so that a very large table is listed without a copy of
+// its names: item i < rows.size() is table[rows[i]], item rows.size() is "--custom--".
+struct MaterialRows {
+    std::vector<std::size_t> rows;
+    int selected = 0;
+};
+
 // The list of a mode: the materials that pass the filter and have the constant the mode
 // needs (mode 1 Beta, 2 SpecHeatJ, 3 FusionKJ, 4 Conductivity; only a value of exactly 0
 // fails), then "--custom--". The last item equal to remembered is selected, else item 0.
@@ -41,6 +48,8 @@ struct MaterialList {
 //   {}, any mode, All, "" -> {"--custom--"}, 0
 MaterialList ListMaterials(CalcMode mode, const TMaterials& table, MaterialFilter filter,
                            std::string_view remembered);
+MaterialRows ListMaterialRows(CalcMode mode, const TMaterials& table, MaterialFilter filter,
+                              std::string_view remembered);
 
 // The last material of the whole table with exactly this name; nullptr when there is none.
 const TMaterial* FindLastMaterial(const TMaterials& table, std::string_view name);
