@@ -10,6 +10,7 @@
 #include "app/control_state.h"
 #include "app/fitted_text.h"
 #include "app/keyboard_access.h"
+#include "app/list_popup_style.h"
 #include "app/materials_file_messages.h"
 #include "app/mode_keys.h"
 #include "app/separators.h"
@@ -112,6 +113,9 @@ void TfKalorium::ApplyDesignScale() {
 void TfKalorium::SetUpMaterialList() {
     materialList = new MaterialListModel(cobMaterial);
     cobMaterial->setModel(materialList);
+    auto* style = new LongListStyle;
+    style->setParent(cobMaterial);
+    cobMaterial->setStyle(style);
     // Every item is one line of the same font: the popup then measures one item, not each.
     if (auto* view = qobject_cast<QListView*>(cobMaterial->view())) {
         view->setUniformItemSizes(true);

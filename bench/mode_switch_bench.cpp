@@ -43,16 +43,18 @@ std::unique_ptr<TfKalorium> WindowWithGeneratedMaterials(int count) {
     return window;
 }
 
-// One shown window at a time: the one for the last count asked for.
+// One shown window at a time: the one for the last count asked for. It goes before the
+// application does.
+std::unique_ptr<TfKalorium> shownWindow;
+
 TfKalorium* Window(int count) {
-    static std::unique_ptr<TfKalorium> window;
     static int windowCount = -1;
     if (windowCount != count) {
-        window.reset();
-        window = WindowWithGeneratedMaterials(count);
+        shownWindow.reset();
+        shownWindow = WindowWithGeneratedMaterials(count);
         windowCount = count;
     }
-    return window.get();
+    return shownWindow.get();
 }
 
 QAction* Command(TfKalorium* window, const char* name) {
@@ -123,5 +125,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    shownWindow.reset();
     return 0;
 }
