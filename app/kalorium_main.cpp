@@ -113,13 +113,20 @@ void TfKalorium::ApplyDesignScale() {
 void TfKalorium::SetUpMaterialList() {
     materialList = new MaterialListModel(cobMaterial);
     cobMaterial->setModel(materialList);
-    auto* style = new LongListStyle;
-    style->setParent(cobMaterial);
-    cobMaterial->setStyle(style);
-    // Every item is one line of the same font: the popup then measures one item, not each.
-    if (auto* view = qobject_cast<QListView*>(cobMaterial->view())) {
-        view->setUniformItemSizes(true);
-    }
+    // A list that grows long opens below its field and measures one item for all, each item
+    // being one line of the same font. A short list, and the start-up, pay nothing for it.
+    connect(materialList, &QAbstractItemModel::modelReset, this, Guarded([this] {
+                if (longListStyle != nullptr ||
+                    cobMaterial->count() <= LongListStyle::kMenuPopupLimit) {
+                    return;
+                }
+                longListStyle = new LongListStyle;
+                longListStyle->setParent(cobMaterial);
+                cobMaterial->setStyle(longListStyle);
+                if (auto* view = qobject_cast<QListView*>(cobMaterial->view())) {
+                    view->setUniformItemSizes(true);
+                }
+            }));
 }
 
 void TfKalorium::ApplyFieldColours() {

@@ -119,6 +119,8 @@ private:
 
     // The items of cobMaterial, owned by it; FillMaterials replaces them.
     MaterialListModel* materialList = nullptr;
+    // cobMaterial's style once its list has grown long; owned by it.
+    QStyle* longListStyle = nullptr;
 };
 
 extern TfKalorium* fKalorium;
