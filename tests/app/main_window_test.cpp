@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -762,6 +763,44 @@ TEST_F(StartUp, AFileTooLargeForTheMemoryIsReportedAndTheWindowGoesOn) {
     EXPECT_EXIT(std::_Exit(startWithLittleMemory()), ::testing::ExitedWithCode(0), "");
     QLocale::setDefault(QLocale::system());
     EXPECT_EQ(std::filesystem::file_size("materials.txt"), std::uintmax_t{1} << 30);
+}
+
+// The menu form of the popup measures every item each time it opens; a list longer than
+// 1,000 items opens below its field instead, and keeps its rules.
+TEST_F(StartUp, AListOfMoreThanAThousandItemsOpensBelowItsField) {
+    struct Case {
+        const char* name;
+        int materials;  // the list holds one item more, "--custom--"
+        bool menuForm;
+    };
+    const Case cases[] = {
+        {"a_thousand_items_open_as_every_list", 999, true},
+        {"a_thousand_and_one_open_below", 1000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file;
+        for (int i = 0; i < c.materials; ++i) {
+            file += MaterialLine("M" + std::to_string(i), 'S', {"", "", "387"}) + "\n";
+        }
+        Start(file);
+        ASSERT_TRUE(windows_.has_value());
+        Trigger("mCalcTransfer");
+        Choose("cobMaterial", c.materials - 1);
+        Trigger("mCalcExpansion");  // no Beta: only "--custom--"
+        Trigger("mCalcTransfer");
+        auto* list = Find<QComboBox>("cobMaterial");
+        ASSERT_EQ(list->count(), c.materials + 1);
+        EXPECT_EQ(list->currentIndex(), 0);
+        EXPECT_EQ(list->itemText(c.materials), "--custom--");
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const bool menuForm =
+            list->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, list) != 0;
+        EXPECT_EQ(menuForm, c.menuForm && QApplication::style()->styleHint(
+                                              QStyle::SH_ComboBox_Popup, &option, list) != 0);
+        windows_.reset();
+    }
 }
 
 TEST_F(StartUp, ANameThatIsNotUtf8KeepsItsOwnConstants) {
