@@ -23,17 +23,21 @@
 
 namespace {
 
-// The window reads materials.txt from the working folder while it is created.
+bool WriteGeneratedMaterials(const QString& path, int count) {
+    const std::string text = kalorium::GeneratedMaterialsText(count);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+}
+
+// The window reads materials.txt from the working folder while it is created; the text written
+// is gone by then.
 std::unique_ptr<TfKalorium> WindowWithGeneratedMaterials(int count) {
     QTemporaryDir folder;
-    const std::string text = kalorium::GeneratedMaterialsText(count);
-    QFile file(folder.filePath(QStringLiteral("materials.txt")));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size())) {
+    if (!WriteGeneratedMaterials(folder.filePath(QStringLiteral("materials.txt")), count)) {
         return nullptr;
     }
-    file.close();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
     auto window = std::make_unique<TfKalorium>();
