@@ -101,22 +101,18 @@ void BM_OpenMaterialList(benchmark::State& state) {
     state.counters["listed"] = list->count();
 }
 
-constexpr int kRepetitions = 21;
-
-BENCHMARK(BM_ModeSwitch)
-    ->Arg(10000)
-    ->Arg(1000000)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenMaterialList)
-    ->Arg(10000)
-    ->Arg(1000000)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+// Both with 10,000 and 1,000,000 materials; each run is one switch or one opening, so that the
+// median is that of single ones.
+void MaterialCounts(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(10000)
+        ->Arg(1000000)
+        ->Iterations(1)
+        ->Repetitions(21)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_ModeSwitch)->Apply(MaterialCounts);
+BENCHMARK(BM_OpenMaterialList)->Apply(MaterialCounts);
 
 }  // namespace
 
