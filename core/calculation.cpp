@@ -223,18 +223,14 @@ double FourthPower(double x) {
     return Mul(Mul(Mul(x, x), x), x);
 }
 
-constexpr double kStefanBoltzmann = 5.67e-8;  // W/(m²·K⁴)
-constexpr double kCentimetre = 0.01;          // m
-constexpr double kThousand = 1000;            // m to mm, L to mL, J to kJ
-
 }  // namespace
 
 CalcCheck CheckCalculation(const CalcRequest& request, FieldValues& values) {
     return CommandRun(request, values).Run();
 }
 
-double ComputeResult(CalcMode mode, const CheckedCalculation& checked, const FieldValues& values,
-                     HeatUnit heatUnit) {
+ResultTerms EvaluateResult(CalcMode mode, const CheckedCalculation& checked,
+                           const FieldValues& values, HeatUnit heatUnit) {
     const ResultFormula formula = RowOf(mode).formula;
     if (formula == nullptr) {
         throw std::invalid_argument("no result in calculation mode " +
@@ -243,38 +239,66 @@ double ComputeResult(CalcMode mode, const CheckedCalculation& checked, const Fie
     return formula(checked, values, heatUnit);
 }
 
-double ExpansionResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit) {
+double ComputeResult(CalcMode mode, const CheckedCalculation& checked, const FieldValues& values,
+                     HeatUnit heatUnit) {
+    return EvaluateResult(mode, checked, values, heatUnit).result;
+}
+
+ResultTerms ExpansionResult(const CheckedCalculation& checked, const FieldValues& values,
+                            HeatUnit) {
     const Scales& first = checked.temperatures[0];
     const Scales& second = checked.temperatures[1];
-    return Mul(Mul(Sub(second.celsius, first.celsius), Mul(values.constant, values.quantity)),
-               kThousand);
+    ResultTerms t;
+    t.difference = Sub(second.celsius, first.celsius);
+    t.product = Mul(values.constant, values.quantity);
+    t.amount = Mul(t.difference, t.product);
+    t.result = Mul(t.amount, kThousand);
+    return t;
 }
 
-double TransferResult(const CheckedCalculation& checked, const FieldValues& values,
-                      HeatUnit heatUnit) {
+ResultTerms TransferResult(const CheckedCalculation& checked, const FieldValues& values,
+                           HeatUnit heatUnit) {
     const Scales& first = checked.temperatures[0];
     const Scales& second = checked.temperatures[1];
-    const double heat =
-        Mul(Sub(second.celsius, first.celsius), Mul(values.constant, values.quantity));
-    return heatUnit == HeatUnit::Joule ? Div(heat, kThousand) : heat;
+    ResultTerms t;
+    t.difference = Sub(second.celsius, first.celsius);
+    t.product = Mul(values.constant, values.quantity);
+    t.amount = Mul(t.difference, t.product);
+    t.result = heatUnit == HeatUnit::Joule ? Div(t.amount, kThousand) : t.amount;
+    return t;
 }
 
-double PhaseChangeResult(const CheckedCalculation&, const FieldValues& values, HeatUnit) {
-    return Mul(values.quantity, values.constant);
+ResultTerms PhaseChangeResult(const CheckedCalculation&, const FieldValues& values, HeatUnit) {
+    ResultTerms t;
+    t.result = Mul(values.quantity, values.constant);
+    return t;
 }
 
-double ConductionResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit) {
+ResultTerms ConductionResult(const CheckedCalculation& checked, const FieldValues& values,
+                             HeatUnit) {
     const Scales& hot = checked.temperatures[0];
     const Scales& cold = checked.temperatures[1];
-    return Div(Mul(Sub(hot.celsius, cold.celsius), Mul(values.constant, values.quantity)),
-               Mul(values.quantity2, kCentimetre));
+    ResultTerms t;
+    t.difference = Sub(hot.celsius, cold.celsius);
+    t.product = Mul(values.constant, values.quantity);
+    t.amount = Mul(t.difference, t.product);
+    t.thickness = Mul(values.quantity2, kCentimetre);
+    t.result = Div(t.amount, t.thickness);
+    return t;
 }
 
-double RadiationResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit) {
+ResultTerms RadiationResult(const CheckedCalculation& checked, const FieldValues& values,
+                            HeatUnit) {
     const Scales& object = checked.temperatures[0];
     const Scales& environment = checked.temperatures[1];
-    return Mul(Sub(FourthPower(environment.kelvin), FourthPower(object.kelvin)),
-               Mul(Mul(kStefanBoltzmann, values.quantity), values.constant));
+    ResultTerms t;
+    t.fourthPower2 = FourthPower(environment.kelvin);
+    t.fourthPower1 = FourthPower(object.kelvin);
+    t.difference = Sub(t.fourthPower2, t.fourthPower1);
+    t.product = Mul(kStefanBoltzmann, values.quantity);
+    t.factor = Mul(t.product, values.constant);
+    t.result = Mul(t.difference, t.factor);
+    return t;
 }
 
 std::optional<HeatUnit> ResultUnit(CalcMode mode, HeatUnit heatUnit) {

@@ -107,27 +107,61 @@ using CalcCheck = std::variant<CalcFailure, CheckedCalculation>;
 //                                                  exchange {"100", "20"}
 CalcCheck CheckCalculation(const CalcRequest& request, FieldValues& values);
 
-// The result of modes 1 to 5 from the checked values (temperature scales have none and throw
-// std::invalid_argument). heatUnit matters in heat transfer only. Examples:
+// Every value one evaluation of a mode's formula computes on its way to the result, so that
+// the working shows the very numbers behind the result. Which are set depends on the mode:
+//   expansion  difference = T2 − T1, product = α × L (or β × V), amount = difference × product
+//              in m (or L), result = amount × 1000 in mm (or mL)
+//   transfer   difference = T2 − T1, product = c × m, amount = difference × product in J (or
+//              kcal), result = amount / 1000 in kJ (or amount in kcal)
+//   phases     result = m × L
+//   conduction difference = T1 − T2, product = k × A, amount = difference × product,
+//              thickness = d × 0.01 in m, result = amount / thickness
+//   radiation  fourthPower1 = T1⁴, fourthPower2 = T2⁴ (K), difference = T2⁴ − T1⁴,
+//              product = σ × A, factor = product × ε, result = difference × factor
+struct ResultTerms {
+    double difference = 0;
+    double product = 0;
+    double amount = 0;
+    double thickness = 0;
+    double fourthPower1 = 0;
+    double fourthPower2 = 0;
+    double factor = 0;
+    double result = 0;
+};
+
+// The stored constants of the formulas.
+inline constexpr double kStefanBoltzmann = 5.67e-8;  // W/(m²·K⁴)
+inline constexpr double kCentimetre = 0.01;          // m
+inline constexpr double kThousand = 1000;            // m to mm, L to mL, J to kJ
+
+// The formula of modes 1 to 5 on the checked values, step by step (temperature scales have
+// none and throw std::invalid_argument). heatUnit matters in heat transfer only. Examples:
+//   Transfer, 20 °C and 100 °C, c 4186, m 1, Joule -> amount 334880, result 334.88
+//   Conduction with a thickness of 0               -> throws ArithmeticError
+ResultTerms EvaluateResult(CalcMode mode, const CheckedCalculation& checked,
+                           const FieldValues& values, HeatUnit heatUnit);
+
+// The result alone, as EvaluateResult computes it:
 //   Radiation, 0 °C and 100 °C, area 1, emissivity 1 -> 783.6645768912449
-//   Conduction with a thickness of 0                -> throws ArithmeticError
 double ComputeResult(CalcMode mode, const CheckedCalculation& checked, const FieldValues& values,
                      HeatUnit heatUnit);
 
-// The formula of each mode, evaluated in the order written, through the checked arithmetic.
-// Temperature 1 is checked.temperatures[0] (in heat conduction the hot one), temperature 2
-// checked.temperatures[1].
+// The formula of each mode, evaluated in the order written, through the checked arithmetic,
+// with the values on the way (ResultTerms). Temperature 1 is checked.temperatures[0] (in heat
+// conduction the hot one), temperature 2 checked.temperatures[1].
 //   (T2 - T1) °C × (α × L) × 1000, in mm or mL
-double ExpansionResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
+ResultTerms ExpansionResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
 //   (T2 - T1) °C × (c × m), divided by 1000 when the heat unit is J
-double TransferResult(const CheckedCalculation& checked, const FieldValues& values,
-                      HeatUnit heatUnit);
+ResultTerms TransferResult(const CheckedCalculation& checked, const FieldValues& values,
+                           HeatUnit heatUnit);
 //   m × L
-double PhaseChangeResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
+ResultTerms PhaseChangeResult(const CheckedCalculation& checked, const FieldValues& values,
+                              HeatUnit);
 //   ((T1 - T2) °C × (k × A)) / (d × 0.01)
-double ConductionResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
+ResultTerms ConductionResult(const CheckedCalculation& checked, const FieldValues& values,
+                             HeatUnit);
 //   (T2⁴ - T1⁴) K × ((5.67e-8 × A) × ε)
-double RadiationResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
+ResultTerms RadiationResult(const CheckedCalculation& checked, const FieldValues& values, HeatUnit);
 
 // The unit the result label shows, where it depends on the heat unit, and whether it is
 // written before the result is computed (phase changes) or after it (heat transfer):

@@ -16,6 +16,7 @@ namespace kalorium {
 
 struct CheckedCalculation;
 struct FieldValues;
+struct ResultTerms;
 
 // The unit a caption takes: the heat unit, or the unit of a heat result.
 enum class CaptionFill { None, HeatUnit, HeatResultUnit };
@@ -76,7 +77,8 @@ struct ModeVariant {
     ListedConstant listed2;                      // the melting or boiling point
 };
 
-using ResultFormula = double (*)(const CheckedCalculation&, const FieldValues&, HeatUnit);
+// A mode's formula, with the values it computes on the way (core/calculation.h).
+using ResultFormula = ResultTerms (*)(const CheckedCalculation&, const FieldValues&, HeatUnit);
 
 // Where the result's unit comes from.
 enum class ResultUnitRule {

@@ -28,6 +28,14 @@ constexpr std::string_view UnitText(TempScale scale) {
     return {};
 }
 
+// The stored constants of the conversions. 0.5555555555555556 is the double nearest to 5/9,
+// kept as a stored value so that every build converts alike, instead of a division computed at
+// run time.
+inline constexpr double kFahrenheitPerCelsius = 1.8;
+inline constexpr double kFahrenheitAtZeroCelsius = 32;
+inline constexpr double kFiveNinths = 0.5555555555555556;
+inline constexpr double kKelvinOffset = 273.15;
+
 double CelsiusToFahrenheit(double x);  // 1.8 * x + 32
 double FahrenheitToCelsius(double x);  // (x - 32) * 0.5555555555555556
 double CelsiusToKelvin(double x);      // x + 273.15

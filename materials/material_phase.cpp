@@ -7,41 +7,62 @@
 namespace kalorium {
 namespace {
 
+struct Decided {
+    PhaseWord phase = PhaseWord::None;
+    PhaseDecision decision;
+};
+
 // At exactly its own point the custom material is on the far side of it: "liquid or gasiform"
 // at the melting point, "solid or liquid" at the boiling point.
-PhaseWord CustomPhase(const PhaseQuery& query) {
+Decided CustomPhase(const PhaseQuery& query) {
+    Decided d;
+    d.decision.celsius = query.celsius;
     if (!query.pointGiven) {
-        return PhaseWord::Unknown;
+        d.decision.rule = PhaseRule::CustomUnknown;
+        d.phase = PhaseWord::Unknown;
+        return d;
     }
     if (query.meltingSelected) {
-        return Greater(query.point, query.celsius) ? PhaseWord::Solid : PhaseWord::LiquidOrGasiform;
+        d.decision.meltingPoint = query.point;
+        const bool solid = Greater(query.point, query.celsius);
+        d.decision.rule = solid ? PhaseRule::CustomBelowMelting : PhaseRule::CustomAtOrAboveMelting;
+        d.phase = solid ? PhaseWord::Solid : PhaseWord::LiquidOrGasiform;
+        return d;
     }
     if (query.vaporizationSelected) {
-        return Less(query.point, query.celsius) ? PhaseWord::Gasiform : PhaseWord::SolidOrLiquid;
+        d.decision.boilingPoint = query.point;
+        const bool gasiform = Less(query.point, query.celsius);
+        d.decision.rule =
+            gasiform ? PhaseRule::CustomAboveBoiling : PhaseRule::CustomAtOrBelowBoiling;
+        d.phase = gasiform ? PhaseWord::Gasiform : PhaseWord::SolidOrLiquid;
     }
-    return PhaseWord::None;
+    return d;
 }
 
-PhaseWord EntryPhase(const TMaterial& entry, double celsius) {
+Decided EntryPhase(const TMaterial& entry, double celsius) {
     const bool water = LowerAsciiLetters(entry.Name) == "water";
+    Decided d{water ? PhaseWord::SolidIce : PhaseWord::Solid,
+              {PhaseRule::TableBelowMelting, celsius, entry.MeltingPoint, entry.BoilingPoint}};
     if (LessEqual(entry.BoilingPoint, celsius)) {
-        return water ? PhaseWord::GasiformSteam : PhaseWord::Gasiform;
+        d.decision.rule = PhaseRule::TableAtOrAboveBoiling;
+        d.phase = water ? PhaseWord::GasiformSteam : PhaseWord::Gasiform;
+    } else if (LessEqual(entry.MeltingPoint, celsius)) {
+        d.decision.rule = PhaseRule::TableAtOrAboveMelting;
+        d.phase = PhaseWord::Liquid;
     }
-    if (LessEqual(entry.MeltingPoint, celsius)) {
-        return PhaseWord::Liquid;
-    }
-    return water ? PhaseWord::SolidIce : PhaseWord::Solid;
+    return d;
 }
 
 // The search does not stop at a match: of two entries with the same name the later decides.
-PhaseWord TablePhase(std::string_view material, double celsius, const TMaterials& table) {
-    PhaseWord phase = PhaseWord::None;
+Decided TablePhase(std::string_view material, double celsius, const TMaterials& table) {
+    Decided d;
+    d.decision.celsius = celsius;
     for (const TMaterial& entry : table) {
         if (entry.Name == material) {
-            phase = EntryPhase(entry, celsius);
+            d = EntryPhase(entry, celsius);
         }
     }
-    return phase;
+    return d;
 }
 
 }  // namespace
@@ -56,8 +77,10 @@ PhaseLabel DescribePhase(const PhaseQuery& query, const TMaterials& table) {
         return label;
     }
     label.shown = true;
-    label.phase =
+    const Decided d =
         label.custom ? CustomPhase(query) : TablePhase(query.material, query.celsius, table);
+    label.phase = d.phase;
+    label.decision = d.decision;
     return label;
 }
 

@@ -22,6 +22,29 @@ struct PhaseQuery {
     bool vaporizationSelected = false;
 };
 
+// Which rule decided the phase, so that the working can tell the rule the label followed.
+enum class PhaseRule {
+    None,                    // no temperature, no entry of that name, or no kind chosen: no word
+    TableAtOrAboveBoiling,   // boiling point <= t
+    TableAtOrAboveMelting,   // melting point <= t < boiling point
+    TableBelowMelting,       // t < melting point, and t < boiling point
+    CustomUnknown,           // the custom material's point was left empty
+    CustomBelowMelting,      // t < melting point
+    CustomAtOrAboveMelting,  // melting point <= t
+    CustomAboveBoiling,      // boiling point < t
+    CustomAtOrBelowBoiling,  // t <= boiling point
+};
+
+// The rule with the values it compared: the temperature, and the entry's points for a table
+// material, or for the custom material the typed point in the one its kind uses.
+struct PhaseDecision {
+    PhaseRule rule = PhaseRule::None;
+    double celsius = 0;
+    double meltingPoint = 0;
+    double boilingPoint = 0;
+    bool operator==(const PhaseDecision&) const = default;
+};
+
 // What the phase label tells: of the custom material or of a named one (its name lowered), and
 // the phase word, which the window puts after "Phase of ... at actual t° = ".
 struct PhaseLabel {
@@ -29,6 +52,7 @@ struct PhaseLabel {
     bool custom = false;
     std::string material;  // the name with A to Z lowered; empty for the custom material
     PhaseWord phase = PhaseWord::None;
+    PhaseDecision decision;  // the rule that gave the phase word
     bool operator==(const PhaseLabel&) const = default;
 };
 
@@ -36,6 +60,8 @@ struct PhaseLabel {
 // A table material is judged by every entry of that exact name, the last one deciding:
 //   "Water" at -0.01 -> {shown, "water", SolidIce}
 //   "--custom--", melting point 0, at 0 -> {shown, custom, LiquidOrGasiform}
+// decision tells which rule gave the word:
+//   "Water" at 20 -> decision {TableAtOrAboveMelting, 20, 0, 100}
 // The comparisons are checked: a not-a-number temperature throws ArithmeticError.
 PhaseLabel DescribePhase(const PhaseQuery& query, const TMaterials& table);
 

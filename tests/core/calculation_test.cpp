@@ -277,6 +277,47 @@ TEST(ComputeResult, ReportsArithmeticFailures) {
     }
 }
 
+// The values on the way to the result, which the working shows.
+TEST(EvaluateResult, HandsBackEveryValueOnTheWayToTheResult) {
+    const auto terms = [](const CalcRequest& request) {
+        FieldValues values;
+        const auto checked = std::get<CheckedCalculation>(CheckCalculation(request, values));
+        return EvaluateResult(request.mode, checked, values, request.heatUnit);
+    };
+    {
+        SCOPED_TRACE("heat transfer in J: the heat in J, then in kJ");
+        const ResultTerms t = terms(Transfer("20", "100", "1", "4186"));
+        EXPECT_EQ(t.difference, 80);
+        EXPECT_EQ(t.product, 4186);
+        EXPECT_EQ(t.amount, 334880);
+        EXPECT_EQ(t.result, 334.88);
+    }
+    {
+        SCOPED_TRACE("heat transfer in kcal: no division");
+        const ResultTerms t = terms(Transfer("20", "100", "1", "1", HeatUnit::Kilocalorie));
+        EXPECT_EQ(t.amount, 80);
+        EXPECT_EQ(t.result, 80);
+    }
+    {
+        SCOPED_TRACE("conduction typed the wrong way round: hot minus cold, d in m");
+        const ResultTerms t = terms(Conduction("0", "20", "10", "20", "0.8"));
+        EXPECT_EQ(t.difference, 20);
+        EXPECT_EQ(t.product, 8);
+        EXPECT_EQ(t.amount, 160);
+        EXPECT_EQ(t.thickness, 0.2);
+        EXPECT_EQ(t.result, 800);
+    }
+    {
+        SCOPED_TRACE("radiation: the fourth powers in kelvin");
+        const ResultTerms t = terms(Radiation("0", "100", "1", "1"));
+        EXPECT_EQ(t.fourthPower1, 273.15 * 273.15 * 273.15 * 273.15);
+        EXPECT_EQ(t.fourthPower2, 373.15 * 373.15 * 373.15 * 373.15);
+        EXPECT_EQ(t.difference, t.fourthPower2 - t.fourthPower1);
+        EXPECT_EQ(t.factor, 5.67e-8);
+        EXPECT_EQ(t.result, 783.6645768912449);
+    }
+}
+
 TEST(ResultUnit, DependsOnTheHeatUnitInHeatModesOnly) {
     EXPECT_EQ(ResultUnit(CalcMode::Transfer, HeatUnit::Joule), HeatUnit::Kilojoule);
     EXPECT_EQ(ResultUnit(CalcMode::Transfer, kKcal), kKcal);
