@@ -14,6 +14,7 @@
 #include "app/words.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
+#include "core/working.h"
 #include "materials/material_phase.h"
 #include "widgets/message_box.h"
 
@@ -82,8 +83,9 @@ void TfKalorium::btCalcClick() {
     FillScales(sgScale, checked);
     if (request.mode != CalcMode::Scales) {
         ShowResult(request, checked, values);
-    } else {
-        AnnounceResult(false);  // the scales table is the whole answer
+    } else {  // the scales table is the whole answer
+        AnnounceResult(false);
+        PublishWorking(DescribeWorking(request, checked, values, std::nullopt, std::nullopt), {});
     }
 }
 
@@ -119,14 +121,17 @@ void TfKalorium::ShowResult(const CalcRequest& request, const CheckedCalculation
     if (unit && unitBeforeResult) {
         SetCaption(laUCalcResult, Word(*unit));
     }
-    rResult = ComputeResult(request.mode, checked, values, request.heatUnit);
+    const ResultTerms terms = EvaluateResult(request.mode, checked, values, request.heatUnit);
+    rResult = terms.result;
     if (unit && !unitBeforeResult) {
         SetCaption(laUCalcResult, Word(*unit));
     }
+    std::optional<PhaseLabel> phase;
     if (request.mode == CalcMode::Phases) {
-        ShowPhase(checked, values);
+        phase = ShowPhase(checked, values);
     }
     edCalcResult->setText(Q(FormatFixed(rResult, 2)));
+    PublishWorking(DescribeWorking(request, checked, values, terms, WorkingSource()), phase);
     AnnounceResult(true);
 }
 
@@ -152,7 +157,7 @@ void TfKalorium::AnnounceResult(bool resultShown) {
     Announce(btCalc, scales);
 }
 
-void TfKalorium::ShowPhase(const CheckedCalculation& checked, const FieldValues& values) {
+PhaseLabel TfKalorium::ShowPhase(const CheckedCalculation& checked, const FieldValues& values) {
     const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
     const PhaseLabel phase = DescribePhase({.material = material,
                                             .temperatureGiven = checked.temperatureCount > 0,
@@ -164,4 +169,5 @@ void TfKalorium::ShowPhase(const CheckedCalculation& checked, const FieldValues&
                                            aMaterials);
     SetCaption(laPhase, PhaseText(phase));
     laPhase->setVisible(phase.shown);
+    return phase;
 }

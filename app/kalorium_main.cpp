@@ -65,6 +65,7 @@ TfKalorium::TfKalorium(QWidget* parent) : QMainWindow(parent) {
     SetUpMaterialList();
     WireHandlers();
     WireReach();
+    WireWorking();
     FormCreate();
 }
 
@@ -513,6 +514,7 @@ void ShowCalcFields(int calcMode) {
         }
     }
     w.edCalcResult->clear();
+    w.ClearWorking();
 }
 
 void SetCalcLabels(int calcMode, const QString& first, const QString& second) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,9 +11,14 @@
 #include "app/material_list_model.h"
 #include "core/calculation.h"
 #include "core/mode_layout.h"
+#include "core/working.h"
+#include "materials/material_phase.h"
 #include "materials/material_selection.h"
 #include "materials/material_table.h"
 #include "ui_kalorium_main.h"
+
+class QAction;
+class TfWorking;
 
 // The main window of Kalorium.
 //
@@ -32,7 +38,9 @@
 // SetCalcLabels, FillMaterials and ShowConstants arrange the fields of the mode. The user
 // types, presses "Calculation", and btCalcClick reads the shown fields, lets core/calculation
 // check them (a failure goes to a "Data error" box with the focus in its field), fills the
-// scales table and writes the result with its unit into edCalcResult.
+// scales table and writes the result with its unit into edCalcResult. It then hands
+// core/working's description of the calculation, built on the values the formula computed, to
+// PublishWorking, which words it (app/working_text) for the working window.
 //
 // sgScale's title row is its horizontal header: row r of the scales table (1 or 2) is table
 // row r - 1.
@@ -87,6 +95,13 @@ public:
     bool bStart = false;
     kalorium::TMaterials aMaterials;
 
+    // The working of the last successful calculation, shown in fWorking, which is created the
+    // first time acWorking (Alt+W, and the context menus of edCalcResult and sgScale) asks
+    // for it (app/working_window.cpp).
+    QAction* acWorking = nullptr;
+    TfWorking* fWorking = nullptr;
+    void ShowWorking();
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -114,8 +129,18 @@ private:
     void ShowResult(const kalorium::CalcRequest& request,
                     const kalorium::CheckedCalculation& checked,
                     const kalorium::FieldValues& values);
-    void ShowPhase(const kalorium::CheckedCalculation& checked,
-                   const kalorium::FieldValues& values);
+    // Writes the phase label and gives what it tells, the rule that decided it included.
+    kalorium::PhaseLabel ShowPhase(const kalorium::CheckedCalculation& checked,
+                                   const kalorium::FieldValues& values);
+
+    void WireWorking();
+    // The working follows every successful calculation; a mode switch empties it.
+    void PublishWorking(const kalorium::Working& working,
+                        const std::optional<kalorium::PhaseLabel>& phase);
+    void ClearWorking();
+    // The chosen material's or object's name; nullopt for "--custom--".
+    std::optional<std::string> WorkingSource() const;
+    QString workingText_;
 
     // The items of cobMaterial, owned by it; FillMaterials replaces them.
     MaterialListModel* materialList = nullptr;

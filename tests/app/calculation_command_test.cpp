@@ -25,21 +25,6 @@ protected:
         Activate();
     }
 
-    void ChooseItem(const char* list, const QString& item) {
-        const int index = static_cast<int>(Items(list).indexOf(item));
-        ASSERT_GE(index, 0) << item.toStdString();
-        Choose(list, index);
-    }
-
-    void Type(const char* field, const char* text) {
-        Find<QLineEdit>(field)->setText(QString::fromUtf8(text));
-    }
-
-    void Calculate() {
-        boxes.clear();
-        Find<QPushButton>("btCalc")->click();
-    }
-
     QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
     QString Cell(int row, int column) {
         return Find<QTableWidget>("sgScale")->item(row, column)->text();

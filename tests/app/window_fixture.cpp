@@ -1,5 +1,6 @@
 #include "tests/app/window_fixture.h"
 
+#include <QPushButton>
 #include <fstream>
 #include <random>
 
@@ -57,6 +58,17 @@ void WindowTest::Choose(const char* list, int index) {
     QComboBox* box = Find<QComboBox>(list);
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+void WindowTest::ChooseItem(const char* list, const QString& item) {
+    const int index = static_cast<int>(Items(list).indexOf(item));
+    ASSERT_GE(index, 0) << item.toStdString();
+    Choose(list, index);
+}
+
+void WindowTest::Calculate() {
+    boxes.clear();
+    Find<QPushButton>("btCalc")->click();
 }
 
 QStringList WindowTest::Items(const char* list) {

@@ -47,6 +47,13 @@ protected:
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
     // A choice of the user, as the list reports it.
     void Choose(const char* list, int index);
+    // The same, by the item's text.
+    void ChooseItem(const char* list, const QString& item);
+    void Type(const char* field, const char* text) {
+        Find<QLineEdit>(field)->setText(QString::fromUtf8(text));
+    }
+    // Presses "Calculation"; boxes then holds the boxes of this command only.
+    void Calculate();
     QStringList Items(const char* list);
     // Shows the window and makes it active, so that it takes the keyboard focus.
     void Activate();

@@ -1,0 +1,357 @@
+#include "app/working_text.h"
+
+#include "app/utf8.h"
+#include "app/words.h"
+#include "core/mode_table.h"
+#include "core/number_text.h"
+
+using namespace kalorium;
+
+namespace {
+
+QString Number(double value) {
+    return Q(FormatGeneral(value));
+}
+
+// A negative operand after an operator stands in brackets, so that "100 − (-20)" cannot be
+// misread; one that opens a formula or a bracket needs none.
+QString Operand(double value) {
+    const QString text = Number(value);
+    return text.startsWith(u'-') ? u'(' + text + u')' : text;
+}
+
+QString Index(int index) {
+    return index == 1 ? QStringLiteral("\u2081") : QStringLiteral("\u2082");
+}
+
+// The symbol of a temperature: t in °C and °F, T in kelvin.
+QString Symbol(TempScale scale, int index) {
+    return (scale == TempScale::Kelvin ? u'T' : u't') + Index(index);
+}
+
+QString Typed(const TypedTemperature& typed) {
+    return Number(typed.value) + u' ' + Q(UnitText(typed.scale));
+}
+
+}  // namespace
+
+class WorkingWords {
+    Q_DECLARE_TR_FUNCTIONS(WorkingText)
+
+public:
+    WorkingWords(const Working& working, const std::optional<PhaseLabel>& phase,
+                 const QString& resultText, const QString& resultUnit)
+        : w_(working), phase_(phase), resultText_(resultText), resultUnit_(resultUnit) {}
+
+    QStringList Lines() const {
+        QStringList lines;
+        for (const WorkingStep& step : w_.steps) {
+            const QString line = std::visit([this](const auto& s) { return Line(s); }, step);
+            if (!line.isEmpty()) {
+                lines << line;
+            }
+        }
+        return lines;
+    }
+
+private:
+    bool Linear() const { return w_.choice.expansion == ExpansionKind::Linear; }
+    bool Melting() const { return w_.choice.phaseChange == PhaseChangeKind::Fusion; }
+    QString HeatUnit() const { return Word(w_.choice.heatUnit); }
+
+    QString Variant() const {
+        switch (w_.mode) {
+            case CalcMode::Expansion:
+                return Linear() ? tr("linear") : tr("volume");
+            case CalcMode::Phases:
+                return Melting() ? tr("melting") : tr("vaporization");
+            case CalcMode::Scales:
+            case CalcMode::Transfer:
+            case CalcMode::Conduction:
+            case CalcMode::Radiation:
+                break;
+        }
+        return {};
+    }
+
+    QString Line(const TitleStep&) const {
+        const QString title = Word(RowOf(w_.mode).title);
+        const QString variant = Variant();
+        return variant.isEmpty() ? title : tr("%1, %2").arg(title, variant);
+    }
+
+    // The symbol of the result, as the formula line names it.
+    QString ResultSymbol() const {
+        switch (w_.mode) {
+            case CalcMode::Expansion:
+                return Linear() ? tr("\u0394L") : tr("\u0394V");
+            case CalcMode::Transfer:
+            case CalcMode::Phases:
+                return tr("Q");
+            case CalcMode::Scales:
+            case CalcMode::Conduction:
+            case CalcMode::Radiation:
+                break;
+        }
+        return tr("P");
+    }
+
+    QString Line(const FormulaStep&) const {
+        switch (w_.mode) {
+            case CalcMode::Expansion:
+                return Linear() ? tr("\u0394L = \u03B1 \u00B7 L \u00B7 (t\u2082 \u2212 t\u2081)")
+                                : tr("\u0394V = \u03B2 \u00B7 V \u00B7 (t\u2082 \u2212 t\u2081)");
+            case CalcMode::Transfer:
+                return tr("Q = c \u00B7 m \u00B7 (t\u2082 \u2212 t\u2081)");
+            case CalcMode::Phases:
+                return tr("Q = m \u00B7 L");
+            case CalcMode::Conduction:
+                return tr("P = k \u00B7 A \u00B7 (t\u2081 \u2212 t\u2082) / d");
+            case CalcMode::Radiation:
+                return tr(
+                    "P = \u03C3 \u00B7 A \u00B7 \u03B5 \u00B7 (T\u2082\u2074 \u2212 "
+                    "T\u2081\u2074)");
+            case CalcMode::Scales:
+                break;
+        }
+        return {};
+    }
+
+    QString Line(const TypedStep& s) const {
+        return tr("%1 = %2, as typed").arg(Symbol(s.typed.scale, s.index), Typed(s.typed));
+    }
+
+    QString Line(const ConversionStep& s) const {
+        const QString t = Symbol(TempScale::Celsius, s.index);
+        const QString kelvin = Symbol(TempScale::Kelvin, s.index);
+        switch (s.conversion) {
+            case Conversion::CelsiusToFahrenheit:
+                return tr("%1 = %2 \u00B7 %3 + %4 \u00B0F = %5 \u00B0F")
+                    .arg(t, Number(kFahrenheitPerCelsius), Operand(s.from),
+                         Number(kFahrenheitAtZeroCelsius), Number(s.to));
+            case Conversion::CelsiusToKelvin:
+                return tr("%1 = %2 + %3 K = %4 K")
+                    .arg(kelvin, Number(s.from), Number(kKelvinOffset), Number(s.to));
+            case Conversion::FahrenheitToCelsius:
+                return tr("%1 = (%2 \u2212 %3) \u00B7 %4 \u00B0C = %5 \u00B0C")
+                    .arg(t, Number(s.from), Number(kFahrenheitAtZeroCelsius), Number(kFiveNinths),
+                         Number(s.to));
+            case Conversion::KelvinToCelsius:
+                break;
+        }
+        return tr("%1 = %2 \u2212 %3 \u00B0C = %4 \u00B0C")
+            .arg(t, Number(s.from), Number(kKelvinOffset), Number(s.to));
+    }
+
+    QString Line(const ExchangeStep& s) const {
+        return tr("Hot and cold were exchanged, the hot object comes first: "
+                  "t\u2081 = %1, t\u2082 = %2")
+            .arg(Typed(s.hot), Typed(s.cold));
+    }
+
+    QString Given(const GivenValue& v) const {
+        const QString n = Number(v.value);
+        const QString heat = HeatUnit();
+        QString text;
+        switch (v.term) {
+            case Term::ExpansionCoefficient:
+                text = Linear() ? tr("\u03B1 = %1 1/\u00B0C").arg(n)
+                                : tr("\u03B2 = %1 1/\u00B0C").arg(n);
+                break;
+            case Term::Length:
+                text = tr("L = %1 m").arg(n);
+                break;
+            case Term::Volume:
+                text = tr("V = %1 L").arg(n);
+                break;
+            case Term::SpecificHeat:
+                text = tr("c = %1 %2/kg\u00B7\u00B0C").arg(n, heat);
+                break;
+            case Term::Mass:
+                text = tr("m = %1 kg").arg(n);
+                break;
+            case Term::LatentHeat:
+                text = tr("L = %1 %2/kg").arg(n, heat);
+                break;
+            case Term::Conductivity:
+                text = tr("k = %1 W/m\u00B7\u00B0C").arg(n);
+                break;
+            case Term::Area:
+                text = tr("A = %1 m\u00B2").arg(n);
+                break;
+            case Term::Thickness:
+                text = tr("d = %1 cm").arg(n);
+                break;
+            case Term::Emissivity:
+                text = tr("\u03B5 = %1").arg(n);
+                break;
+            case Term::StefanBoltzmann:
+                text = tr("\u03C3 = %1 W/m\u00B2\u00B7K\u2074").arg(n);
+                break;
+            case Term::Temperature:
+                text = tr("t = %1 \u00B0C").arg(n);
+                break;
+            case Term::Temperature1:
+                text = tr("t\u2081 = %1 \u00B0C").arg(n);
+                break;
+            case Term::Temperature2:
+                text = tr("t\u2082 = %1 \u00B0C").arg(n);
+                break;
+            case Term::Absolute1:
+                text = tr("T\u2081 = %1 K").arg(n);
+                break;
+            case Term::Absolute2:
+                text = tr("T\u2082 = %1 K").arg(n);
+                break;
+        }
+        if (v.typed) {
+            text = tr("%1 (typed %2)").arg(text, Typed(*v.typed));
+        }
+        return text;
+    }
+
+    static bool IsConstant(Term term) {
+        return term == Term::ExpansionCoefficient || term == Term::SpecificHeat ||
+               term == Term::LatentHeat || term == Term::Conductivity || term == Term::Emissivity;
+    }
+
+    QString Line(const GivenStep& s) const {
+        QStringList items;
+        for (const GivenValue& v : s.values) {
+            QString item = Given(v);
+            if (IsConstant(v.term)) {
+                const QString source = s.source ? Q(*s.source).toLower() : tr("custom");
+                item = tr("%1 (%2)").arg(item, source);
+            }
+            items << item;
+        }
+        return items.join(tr(", "));
+    }
+
+    QString Line(const SubstitutionStep& s) const {
+        // Operands that open the formula or a bracket are written plain, the others after an
+        // operator as operands.
+        const auto plain = [&s](std::size_t i) {
+            return i < s.operands.size() ? Number(s.operands[i]) : QString();
+        };
+        const auto after = [&s](std::size_t i) {
+            return i < s.operands.size() ? Operand(s.operands[i]) : QString();
+        };
+        const QString value = Number(s.value);
+        switch (w_.mode) {
+            case CalcMode::Expansion:
+                return (Linear() ? tr("\u0394L = %1 \u00B7 %2 \u00B7 (%3 \u2212 %4) m = %5 m")
+                                 : tr("\u0394V = %1 \u00B7 %2 \u00B7 (%3 \u2212 %4) L = %5 L"))
+                    .arg(plain(0), after(1), plain(2), after(3), value);
+            case CalcMode::Transfer:
+                return tr("Q = %1 \u00B7 %2 \u00B7 (%3 \u2212 %4) %5 = %6 %5")
+                    .arg(plain(0), after(1), plain(2), after(3), HeatUnit(), value);
+            case CalcMode::Phases:
+                return tr("Q = %1 \u00B7 %2 %3 = %4 %3").arg(plain(0), after(1), HeatUnit(), value);
+            case CalcMode::Conduction:
+                return tr("P = %1 \u00B7 %2 \u00B7 (%3 \u2212 %4) / %5 W = %6 W")
+                    .arg(plain(0), after(1), plain(2), after(3), after(4), value);
+            case CalcMode::Radiation:
+                return tr("P = %1 \u00B7 %2 \u00B7 %3 \u00B7 (%4\u2074 \u2212 %5\u2074) W = %6 W")
+                    .arg(plain(0), after(1), after(2), plain(3), after(4), value);
+            case CalcMode::Scales:
+                break;
+        }
+        return {};
+    }
+
+    QString Line(const FactorStep& s) const {
+        const QString value = Number(s.value);
+        const QString factor = Number(s.factor);
+        const QString result = Number(s.result);
+        switch (s.unit) {
+            case UnitFactor::MetreToMillimetre:
+                return tr("\u0394L = %1 m \u00B7 %2 mm/m = %3 mm").arg(value, factor, result);
+            case UnitFactor::LitreToMillilitre:
+                return tr("\u0394V = %1 L \u00B7 %2 mL/L = %3 mL").arg(value, factor, result);
+            case UnitFactor::CentimetreToMetre:
+                break;
+        }
+        return tr("d = %1 cm \u00B7 %2 m/cm = %3 m").arg(value, factor, result);
+    }
+
+    QString Line(const PhaseStep&) const {
+        if (!phase_) {
+            return {};
+        }
+        const PhaseDecision& d = phase_->decision;
+        const QString t = Number(d.celsius);
+        const QString melting = Number(d.meltingPoint);
+        const QString boiling = Number(d.boilingPoint);
+        const QString word = Word(phase_->phase);
+        switch (d.rule) {
+            case PhaseRule::None:
+                return {};
+            case PhaseRule::TableAtOrAboveBoiling:
+                return tr("t = %1 \u00B0C: boiling point %2 \u00B0C \u2264 t, so %3")
+                    .arg(t, boiling, word);
+            case PhaseRule::TableAtOrAboveMelting:
+                return tr("t = %1 \u00B0C: melting point %2 \u00B0C \u2264 t < boiling point "
+                          "%3 \u00B0C, so %4")
+                    .arg(t, melting, boiling, word);
+            case PhaseRule::TableBelowMelting:
+                return tr("t = %1 \u00B0C: t < melting point %2 \u00B0C, so %3")
+                    .arg(t, melting, word);
+            case PhaseRule::CustomUnknown:
+                return (Melting() ? tr("t = %1 \u00B0C: no melting point was typed, so %2")
+                                  : tr("t = %1 \u00B0C: no boiling point was typed, so %2"))
+                    .arg(t, word);
+            case PhaseRule::CustomBelowMelting:
+                return tr("t = %1 \u00B0C: t < melting point %2 \u00B0C, so %3")
+                    .arg(t, melting, word);
+            case PhaseRule::CustomAtOrAboveMelting:
+                return tr("t = %1 \u00B0C: melting point %2 \u00B0C \u2264 t, so %3")
+                    .arg(t, melting, word);
+            case PhaseRule::CustomAboveBoiling:
+                return tr("t = %1 \u00B0C: boiling point %2 \u00B0C < t, so %3")
+                    .arg(t, boiling, word);
+            case PhaseRule::CustomAtOrBelowBoiling:
+                return tr("t = %1 \u00B0C: t \u2264 boiling point %2 \u00B0C, so %3")
+                    .arg(t, boiling, word);
+        }
+        return {};
+    }
+
+    QString Line(const DirectionStep& s) const {
+        switch (s.direction) {
+            case HeatDirection::Gains:
+                return tr("P > 0: the object gains heat from its environment");
+            case HeatDirection::Loses:
+                return tr("P < 0: the object loses heat to its environment");
+            case HeatDirection::Neither:
+                break;
+        }
+        return tr("P = 0: the object neither gains nor loses heat");
+    }
+
+    QString Line(const ResultStep&) const {
+        return tr("%1 = %2 %3").arg(ResultSymbol(), resultText_, resultUnit_);
+    }
+
+    const Working& w_;
+    const std::optional<PhaseLabel>& phase_;
+    const QString& resultText_;
+    const QString& resultUnit_;
+};
+
+QStringList WorkingText::Lines(const Working& working, const std::optional<PhaseLabel>& phase,
+                               const QString& resultText, const QString& resultUnit) {
+    return WorkingWords(working, phase, resultText, resultUnit).Lines();
+}
+
+QString WorkingText::Nothing() {
+    return tr(
+        "Nothing to show yet: the working appears here after a successful calculation in "
+        "this mode.");
+}
+
+QString WorkingText::KeyNote() {
+    //: A key named in the result field's description, after other keys: "Alt+M, Alt+W shows
+    //: the working".
+    return tr("Alt+W shows the working");
+}

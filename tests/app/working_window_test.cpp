@@ -1,0 +1,423 @@
+// The working window through the real main window: what the working says after a calculation
+// in every mode and variant, and the ways a user opens and closes it.
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/number_text.h"
+#include "tests/app/window_fixture.h"
+
+namespace kalorium {
+namespace {
+
+class WorkingWindow : public testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Start(FixtureFile());
+        Activate();
+    }
+    void TearDown() override {
+        DecimalSeparator = '.';
+        ThousandsSeparator = ',';
+        WindowTest::TearDown();
+    }
+
+    QDialog* Working() { return Window().findChild<QDialog*>(QStringLiteral("fWorking")); }
+    QString WorkingText() {
+        return Working()->findChild<QPlainTextEdit*>(QStringLiteral("meWorking"))->toPlainText();
+    }
+    bool WorkingShown() { return Working() != nullptr && Working()->isVisible(); }
+
+    // Opens the context menu of a control as a right click does and chooses its item.
+    void ChooseFromContextMenu(QWidget* control, const QString& item) {
+        emit control->customContextMenuRequested(QPoint(4, 4));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == item) {
+                chosen = action;
+            }
+        }
+        ASSERT_NE(chosen, nullptr) << item.toStdString();
+        menu->close();
+        chosen->trigger();
+        QApplication::processEvents();
+    }
+};
+
+struct WorkingCase {
+    const char* name;
+    const char* command;
+    bool second = false;  // rbSelect2: volume expansion or vaporization
+    bool kcal = false;
+    int scale = 0;  // cobScales: Celsius, Fahrenheit, Kelvin
+    char decimal = '.';
+    const char* item = nullptr;  // in cobMaterial, or cobObject in heat radiation
+    std::vector<std::pair<const char*, const char*>> texts;
+    std::vector<const char*> lines;  // the working, line by line
+};
+
+TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
+    const WorkingCase cases[] = {
+        {.name = "scales, two in Fahrenheit",
+         .command = "mCalcScales",
+         .scale = 1,
+         .texts = {{"edTemperature", "98.6"}, {"edTemperature2", "-40"}},
+         .lines =
+             {
+                 "Temperature scales",
+                 "t₁ = 98.6 °F, as typed",
+                 "t₁ = (98.6 − 32) · 0.555555555555556 °C = 37 °C",
+                 "T₁ = 37 + 273.15 K = 310.15 K",
+                 "t₂ = -40 °F, as typed",
+                 "t₂ = (-40 − 32) · 0.555555555555556 °C = -40 °C",
+                 "T₂ = -40 + 273.15 K = 233.15 K",
+             }},
+        {.name = "scales, one in kelvin",
+         .command = "mCalcScales",
+         .scale = 2,
+         .texts = {{"edTemperature", "0"}},
+         .lines =
+             {
+                 "Temperature scales",
+                 "T₁ = 0 K, as typed",
+                 "t₁ = 0 − 273.15 °C = -273.15 °C",
+                 "t₁ = 1.8 · (-273.15) + 32 °F = -459.67 °F",
+             }},
+        {.name = "linear expansion of copper in Fahrenheit",
+         .command = "mCalcExpansion",
+         .scale = 1,
+         .item = "Copper",
+         .texts = {{"edTemperature", "68"}, {"edTemperature2", "212"}, {"edQuantity", "2"}},
+         .lines =
+             {
+                 "Thermal expansion, linear",
+                 "ΔL = α · L · (t₂ − t₁)",
+                 "α = 0.000017 1/°C (copper), L = 2 m, t₁ = 20 °C (typed 68 °F), t₂ = 100 °C "
+                 "(typed 212 °F)",
+                 "ΔL = 0.000017 · 2 · (100 − 20) m = 0.00272 m",
+                 "ΔL = 0.00272 m · 1000 mm/m = 2.72 mm",
+                 "ΔL = 2.72 mm",
+             }},
+        {.name = "volume expansion in kelvin with a decimal comma",
+         .command = "mCalcExpansion",
+         .second = true,
+         .scale = 2,
+         .decimal = ',',
+         .item = "--custom--",
+         .texts = {{"edTemperature", "353,15"},
+                   {"edTemperature2", "293,15"},
+                   {"edQuantity", "1,5"},
+                   {"edConstant", "0,0002"}},
+         .lines =
+             {
+                 "Thermal expansion, volume",
+                 "ΔV = β · V · (t₂ − t₁)",
+                 "β = 0,0002 1/°C (custom), V = 1,5 L, t₁ = 80 °C (typed 353,15 K), t₂ = 20 °C "
+                 "(typed 293,15 K)",
+                 "ΔV = 0,0002 · 1,5 · (20 − 80) L = -0,018 L",
+                 "ΔV = -0,018 L · 1000 mL/L = -18 mL",
+                 "ΔV = -18,00 mL",
+             }},
+        {.name = "heat transfer of water in J",
+         .command = "mCalcTransfer",
+         .item = "Water",
+         .texts = {{"edTemperature", "20"}, {"edTemperature2", "100"}, {"edQuantity", "1"}},
+         .lines =
+             {
+                 "Heat transfer",
+                 "Q = c · m · (t₂ − t₁)",
+                 "c = 4186 J/kg·°C (water), m = 1 kg, t₁ = 20 °C, t₂ = 100 °C",
+                 "Q = 4186 · 1 · (100 − 20) J = 334880 J",
+                 "Q = 334.88 kJ",
+             }},
+        {.name = "heat transfer in kcal, cooling, custom",
+         .command = "mCalcTransfer",
+         .kcal = true,
+         .item = "--custom--",
+         .texts = {{"edTemperature", "100"},
+                   {"edTemperature2", "20"},
+                   {"edQuantity", "2"},
+                   {"edConstant", "0.5"}},
+         .lines =
+             {
+                 "Heat transfer",
+                 "Q = c · m · (t₂ − t₁)",
+                 "c = 0.5 kcal/kg·°C (custom), m = 2 kg, t₁ = 100 °C, t₂ = 20 °C",
+                 "Q = 0.5 · 2 · (20 − 100) kcal = -80 kcal",
+                 "Q = -80.00 kcal",
+             }},
+        {.name = "melting of water below its melting point",
+         .command = "mCalcPhases",
+         .item = "Water",
+         .texts = {{"edTemperature", "-0.01"}, {"edQuantity", "2"}},
+         .lines =
+             {
+                 "Phase changes, melting",
+                 "Q = m · L",
+                 "m = 2 kg, L = 333.5 kJ/kg (water), t = -0.01 °C",
+                 "Q = 2 · 333.5 kJ = 667 kJ",
+                 "t = -0.01 °C: t < melting point 0 °C, so solid (ice)",
+                 "Q = 667.00 kJ",
+             }},
+        {.name = "vaporization, custom, at its boiling point typed in Fahrenheit",
+         .command = "mCalcPhases",
+         .second = true,
+         .scale = 1,
+         .item = "--custom--",
+         .texts = {{"edTemperature", "212"},
+                   {"edQuantity", "1"},
+                   {"edConstant", "2256"},
+                   {"edConstant2", "100"}},
+         .lines =
+             {
+                 "Phase changes, vaporization",
+                 "Q = m · L",
+                 "m = 1 kg, L = 2256 kJ/kg (custom), t = 100 °C (typed 212 °F)",
+                 "Q = 1 · 2256 kJ = 2256 kJ",
+                 "t = 100 °C: t ≤ boiling point 100 °C, so solid or liquid",
+                 "Q = 2256.00 kJ",
+             }},
+        {.name = "melting, custom, no melting point",
+         .command = "mCalcPhases",
+         .item = "--custom--",
+         .texts = {{"edTemperature", "5"}, {"edQuantity", "1"}, {"edConstant", "100"}},
+         .lines =
+             {
+                 "Phase changes, melting",
+                 "Q = m · L",
+                 "m = 1 kg, L = 100 kJ/kg (custom), t = 5 °C",
+                 "Q = 1 · 100 kJ = 100 kJ",
+                 "t = 5 °C: no melting point was typed, so unknown",
+                 "Q = 100.00 kJ",
+             }},
+        {.name = "melting in kcal without a temperature",
+         .command = "mCalcPhases",
+         .kcal = true,
+         .item = "Water",
+         .texts = {{"edQuantity", "3"}},
+         .lines =
+             {
+                 "Phase changes, melting",
+                 "Q = m · L",
+                 "m = 3 kg, L = 79.7 kcal/kg (water)",
+                 "Q = 3 · 79.7 kcal = 239.1 kcal",
+                 "Q = 239.10 kcal",
+             }},
+        {.name = "conduction, cold typed first",
+         .command = "mCalcConduction",
+         .item = "--custom--",
+         .texts = {{"edTemperature", "0"},
+                   {"edTemperature2", "20.50"},
+                   {"edQuantity", "10"},
+                   {"edQuantity2", "20"},
+                   {"edConstant", "0.8"}},
+         .lines =
+             {
+                 "Heat conduction",
+                 "P = k · A · (t₁ − t₂) / d",
+                 "Hot and cold were exchanged, the hot object comes first: t₁ = 20.5 °C, t₂ = 0 °C",
+                 "k = 0.8 W/m·°C (custom), A = 10 m², d = 20 cm, t₁ = 20.5 °C, t₂ = 0 °C",
+                 "d = 20 cm · 0.01 m/cm = 0.2 m",
+                 "P = 0.8 · 10 · (20.5 − 0) / 0.2 W = 820 W",
+                 "P = 820.00 W",
+             }},
+        {.name = "conduction of iron, hot first",
+         .command = "mCalcConduction",
+         .item = "Iron",
+         .texts = {{"edTemperature", "100"},
+                   {"edTemperature2", "-10"},
+                   {"edQuantity", "2"},
+                   {"edQuantity2", "5"}},
+         .lines =
+             {
+                 "Heat conduction",
+                 "P = k · A · (t₁ − t₂) / d",
+                 "k = 79.5 W/m·°C (iron), A = 2 m², d = 5 cm, t₁ = 100 °C, t₂ = -10 °C",
+                 "d = 5 cm · 0.01 m/cm = 0.05 m",
+                 "P = 79.5 · 2 · (100 − (-10)) / 0.05 W = 349800 W",
+                 "P = 349800.00 W",
+             }},
+        {.name = "radiation, custom, the object gains",
+         .command = "mCalcRadiation",
+         .item = "--custom--",
+         .texts = {{"edTemperature", "0"},
+                   {"edTemperature2", "100"},
+                   {"edQuantity", "1"},
+                   {"edConstant", "1"}},
+         .lines =
+             {
+                 "Heat radiation",
+                 "P = σ · A · ε · (T₂⁴ − T₁⁴)",
+                 "σ = 5.67E-8 W/m²·K⁴, A = 1 m², ε = 1 (custom), T₁ = 273.15 K (typed 0 °C), T₂ = "
+                 "373.15 K (typed 100 °C)",
+                 "P = 5.67E-8 · 1 · 1 · (373.15⁴ − 273.15⁴) W = 783.664576891245 W",
+                 "P > 0: the object gains heat from its environment",
+                 "P = 783.66 W",
+             }},
+        {.name = "radiation of carbon black in kelvin, the object loses",
+         .command = "mCalcRadiation",
+         .scale = 2,
+         .item = "carbon black",
+         .texts = {{"edTemperature", "400"}, {"edTemperature2", "300"}, {"edQuantity", "2"}},
+         .lines =
+             {
+                 "Heat radiation",
+                 "P = σ · A · ε · (T₂⁴ − T₁⁴)",
+                 "σ = 5.67E-8 W/m²·K⁴, A = 2 m², ε = 0.95 (carbon black), T₁ = 400 K, T₂ = 300 K",
+                 "P = 5.67E-8 · 2 · 0.95 · (300⁴ − 400⁴) W = -1885.275 W",
+                 "P < 0: the object loses heat to its environment",
+                 "P = -1885.28 W",
+             }},
+    };
+    for (const WorkingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecimalSeparator = '.';
+        ThousandsSeparator = ',';
+        if (Find<QAction>("mSettingsKcal")->isChecked() != c.kcal) {
+            Trigger("mSettingsKcal");
+        }
+        Choose("cobScales", c.scale);
+        Trigger(c.command);
+        Find<QRadioButton>(c.second ? "rbSelect2" : "rbSelect1")->setChecked(true);
+        if (c.item != nullptr) {
+            const bool radiation = std::string_view(c.command) == "mCalcRadiation";
+            ChooseItem(radiation ? "cobObject" : "cobMaterial", QString::fromUtf8(c.item));
+        }
+        DecimalSeparator = c.decimal;
+        ThousandsSeparator = c.decimal == ',' ? '.' : ',';
+        for (const auto& [field, text] : c.texts) {
+            Type(field, text);
+        }
+        Calculate();
+        Trigger("acWorking");
+        ASSERT_TRUE(WorkingShown());
+        QStringList expected;
+        for (const char* line : c.lines) {
+            expected << QString::fromUtf8(line);
+        }
+        const QStringList lines = WorkingText().split(u'\n');
+        EXPECT_EQ(lines, expected);
+        // The last line is the result field as it stands, with its unit.
+        if (std::string_view(c.command) != "mCalcScales") {
+            EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" = %1 %2")
+                                                  .arg(Find<QLineEdit>("edCalcResult")->text(),
+                                                       Find<QLabel>("laUCalcResult")->text())))
+                << lines.last().toStdString();
+        }
+    }
+}
+
+TEST_F(WorkingWindow, IsCreatedWhenFirstAskedForAndSaysThereIsNothingYet) {
+    EXPECT_EQ(Working(), nullptr);
+    auto* result = Find<QLineEdit>("edCalcResult");
+    EXPECT_TRUE(result->accessibleDescription().contains(QStringLiteral("Alt+W")));
+    // The window action is drawn nowhere: no menu of the menu bar holds it.
+    for (QMenu* menu : Find<QMenuBar>("mMenu")->findChildren<QMenu*>()) {
+        EXPECT_FALSE(menu->actions().contains(Find<QAction>("acWorking")));
+    }
+
+    QTest::keyClick(&Window(), Qt::Key_W, Qt::AltModifier);
+    ASSERT_TRUE(WorkingShown());
+    EXPECT_EQ(Working()->windowTitle(), QStringLiteral("Working"));
+    EXPECT_FALSE(Working()->isModal());
+    auto* text = Working()->findChild<QPlainTextEdit*>(QStringLiteral("meWorking"));
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_EQ(WorkingText(), QStringLiteral("Nothing to show yet: the working appears here after a "
+                                            "successful calculation in this mode."));
+    // The text can be selected and copied like any other.
+    text->selectAll();
+    text->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), WorkingText());
+}
+
+TEST_F(WorkingWindow, OpensFromTheKeyAndBothContextMenusAndHidesOnEscapeAndClose) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } ways[] = {
+        {"Alt+W", [this] { QTest::keyClick(&Window(), Qt::Key_W, Qt::AltModifier); }},
+        {"the result field's menu",
+         [this] {
+             ChooseFromContextMenu(Find<QLineEdit>("edCalcResult"),
+                                   QStringLiteral("Show the working"));
+         }},
+        {"the scales table's menu",
+         [this] {
+             ChooseFromContextMenu(Find<QTableWidget>("sgScale"),
+                                   QStringLiteral("Show the working"));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Activate();
+        way.open();
+        ASSERT_TRUE(WorkingShown());
+        QTest::keyClick(Working()->findChild<QPlainTextEdit*>(QStringLiteral("meWorking")),
+                        Qt::Key_Escape);
+        EXPECT_FALSE(WorkingShown());
+
+        way.open();
+        ASSERT_TRUE(WorkingShown());
+        Working()->findChild<QPushButton*>(QStringLiteral("btClose"))->click();
+        EXPECT_FALSE(WorkingShown());
+    }
+}
+
+TEST_F(WorkingWindow, FollowsEachCalculationKeepsItAfterAFailureAndEmptiesOnAModeSwitch) {
+    const QString nothing = QStringLiteral(
+        "Nothing to show yet: the working appears here after a successful calculation in this "
+        "mode.");
+    Trigger("mCalcTransfer");
+    ChooseItem("cobMaterial", QStringLiteral("Water"));
+    Type("edTemperature", "20");
+    Type("edTemperature2", "100");
+    Type("edQuantity", "1");
+    Trigger("acWorking");
+    EXPECT_EQ(WorkingText(), nothing);
+
+    Calculate();
+    EXPECT_TRUE(WorkingText().endsWith(QStringLiteral("Q = 334.88 kJ")));
+    Type("edQuantity", "2");
+    Calculate();
+    EXPECT_TRUE(WorkingText().endsWith(QStringLiteral("Q = 669.76 kJ")));
+
+    // A failed calculation leaves the working, as it leaves the result field.
+    Type("edQuantity", "");
+    Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(WorkingText().endsWith(QStringLiteral("Q = 669.76 kJ")));
+
+    // A hidden window follows too, and shows the latest working when it opens again.
+    Working()->hide();
+    Type("edQuantity", "3");
+    Calculate();
+    Trigger("acWorking");
+    EXPECT_TRUE(WorkingText().endsWith(QStringLiteral("Q = 1004.64 kJ")));
+
+    Trigger("mCalcTransfer");
+    EXPECT_EQ(WorkingText(), nothing);
+    Trigger("mCalcScales");
+    Type("edTemperature", "25");
+    Calculate();
+    EXPECT_TRUE(WorkingText().endsWith(QStringLiteral("T\u2081 = 25 + 273.15 K = 298.15 K")));
+}
+
+}  // namespace
+}  // namespace kalorium
