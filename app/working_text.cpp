@@ -2,6 +2,7 @@
 
 #include "app/utf8.h"
 #include "app/words.h"
+#include "core/ascii.h"
 #include "core/mode_table.h"
 #include "core/number_text.h"
 
@@ -220,7 +221,8 @@ private:
         for (const GivenValue& v : s.values) {
             QString item = Given(v);
             if (IsConstant(v.term)) {
-                const QString source = s.source ? Q(*s.source).toLower() : tr("custom");
+                // Lowered as the phase label lowers it: A to Z only.
+                const QString source = s.source ? Q(LowerAsciiLetters(*s.source)) : tr("custom");
                 item = tr("%1 (%2)").arg(item, source);
             }
             items << item;
