@@ -1,0 +1,157 @@
+// The description of a calculation's working: which steps each mode and variant has, and that
+// the values in them are the ones the calculation read and computed.
+#include "core/working.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "tests/core/calc_requests.h"
+
+namespace kalorium {
+namespace {
+
+using namespace testing;
+
+// The steps by name, in the order of WorkingStep's alternatives.
+constexpr const char* kStepNames[] = {"Title",    "Formula",   "Typed",        "Conversion",
+                                      "Exchange", "Given",     "Substitution", "Factor",
+                                      "Phase",    "Direction", "Result"};
+static_assert(std::size(kStepNames) == std::variant_size_v<WorkingStep>);
+
+struct Described {
+    Working working;
+    CheckedCalculation checked;
+    FieldValues values;
+    ResultTerms terms;
+};
+
+Described Describe(const CalcRequest& request, std::optional<std::string> source = {}) {
+    Described d;
+    d.checked = std::get<CheckedCalculation>(CheckCalculation(request, d.values));
+    std::optional<ResultTerms> terms;
+    if (request.mode != CalcMode::Scales) {
+        d.terms = EvaluateResult(request.mode, d.checked, d.values, request.heatUnit);
+        terms = d.terms;
+    }
+    d.working = DescribeWorking(request, d.checked, d.values, terms, std::move(source));
+    return d;
+}
+
+std::vector<std::string> StepNames(const Working& working) {
+    std::vector<std::string> names;
+    for (const WorkingStep& step : working.steps) {
+        names.emplace_back(kStepNames[step.index()]);
+    }
+    return names;
+}
+
+template <typename Step>
+const Step& Only(const Working& working) {
+    const Step* found = nullptr;
+    for (const WorkingStep& step : working.steps) {
+        if (const auto* s = std::get_if<Step>(&step)) {
+            EXPECT_EQ(found, nullptr) << "a second step of the kind";
+            found = s;
+        }
+    }
+    EXPECT_NE(found, nullptr);
+    static const Step none{};
+    return found != nullptr ? *found : none;
+}
+
+TEST(DescribeWorking, HasTheStepsOfEachModeAndVariant) {
+    const struct {
+        const char* name;
+        CalcRequest request;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"scales, one temperature",
+         Temperatures("20", ""),
+         {"Title", "Typed", "Conversion", "Conversion"}},
+        {"scales, two in kelvin",
+         InScale(Temperatures("0", "300"), kKelvin),
+         {"Title", "Typed", "Conversion", "Conversion", "Typed", "Conversion", "Conversion"}},
+        {"linear expansion",
+         Expansion("20", "100", "1", "0.000012"),
+         {"Title", "Formula", "Given", "Substitution", "Factor", "Result"}},
+        {"heat transfer in kcal",
+         Transfer("20", "100", "1", "1", kKcal),
+         {"Title", "Formula", "Given", "Substitution", "Result"}},
+        {"phase change with a temperature",
+         Phase("20", "1", "334", ""),
+         {"Title", "Formula", "Given", "Substitution", "Phase", "Result"}},
+        {"phase change without one",
+         Phase("", "1", "334", ""),
+         {"Title", "Formula", "Given", "Substitution", "Result"}},
+        {"conduction, hot first",
+         Conduction("20", "0", "10", "20", "0.8"),
+         {"Title", "Formula", "Given", "Factor", "Substitution", "Result"}},
+        {"conduction, equal temperatures",
+         Conduction("20", "20", "10", "20", "0.8"),
+         {"Title", "Formula", "Given", "Factor", "Substitution", "Result"}},
+        {"conduction, cold first",
+         Conduction("0", "20", "10", "20", "0.8"),
+         {"Title", "Formula", "Exchange", "Given", "Factor", "Substitution", "Result"}},
+        {"radiation",
+         Radiation("0", "100", "1", "1"),
+         {"Title", "Formula", "Given", "Substitution", "Direction", "Result"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StepNames(Describe(c.request).working), c.steps);
+    }
+}
+
+// Heat conduction typed in Fahrenheit the cold way round: the exchanged values, the formula's
+// °C beside the typed °F, and the computed values of the formula.
+TEST(DescribeWorking, PutsInTheValuesAsReadAndComputed) {
+    const Described d =
+        Describe(InScale(Conduction("32", "212", "2", "5", "0.5"), kFahrenheit), "Iron");
+    const auto& exchange = Only<ExchangeStep>(d.working);
+    EXPECT_EQ(exchange.hot.value, 212);
+    EXPECT_EQ(exchange.cold.value, 32);
+    EXPECT_EQ(exchange.hot.scale, TempScale::Fahrenheit);
+
+    const auto& given = Only<GivenStep>(d.working);
+    EXPECT_EQ(given.source, "Iron");
+    ASSERT_EQ(given.values.size(), 5u);
+    EXPECT_EQ(given.values[0].term, Term::Conductivity);
+    EXPECT_EQ(given.values[0].value, 0.5);
+    EXPECT_EQ(given.values[3].term, Term::Temperature1);
+    EXPECT_EQ(given.values[3].value, 100);
+    ASSERT_TRUE(given.values[3].typed.has_value());
+    EXPECT_EQ(given.values[3].typed->value, 212);
+    EXPECT_EQ(given.values[4].value, 0);
+
+    const auto& factor = Only<FactorStep>(d.working);
+    EXPECT_EQ(factor.unit, UnitFactor::CentimetreToMetre);
+    EXPECT_EQ(factor.result, d.terms.thickness);
+
+    const auto& substitution = Only<SubstitutionStep>(d.working);
+    EXPECT_EQ(substitution.operands, (std::vector<double>{0.5, 2, 100, 0, d.terms.thickness}));
+    EXPECT_EQ(substitution.value, d.terms.result);
+    EXPECT_EQ(d.working.choice.heatUnit, HeatUnit::Joule);
+}
+
+TEST(DescribeWorking, TellsWhetherTheRadiatingObjectGainsOrLosesHeat) {
+    const struct {
+        const char* name;
+        CalcRequest request;
+        HeatDirection direction;
+    } cases[] = {
+        {"cooler than its environment", Radiation("0", "100", "1", "1"), HeatDirection::Gains},
+        {"warmer than its environment", Radiation("100", "0", "1", "1"), HeatDirection::Loses},
+        {"as warm as its environment", Radiation("20", "20", "1", "1"), HeatDirection::Neither},
+        {"an emissivity of 0", Radiation("0", "100", "1", "0"), HeatDirection::Neither},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Only<DirectionStep>(Describe(c.request).working).direction, c.direction);
+    }
+}
+
+}  // namespace
+}  // namespace kalorium
