@@ -22,7 +22,7 @@ QString Operand(double value) {
 }
 
 QString Index(int index) {
-    return index == 1 ? QStringLiteral("\u2081") : QStringLiteral("\u2082");
+    return index == 1 ? QStringLiteral("₁") : QStringLiteral("₂");
 }
 
 // The symbol of a temperature: t in °C and °F, T in kelvin.
@@ -85,7 +85,7 @@ private:
     QString ResultSymbol() const {
         switch (w_.mode) {
             case CalcMode::Expansion:
-                return Linear() ? tr("\u0394L") : tr("\u0394V");
+                return Linear() ? tr("ΔL") : tr("ΔV");
             case CalcMode::Transfer:
             case CalcMode::Phases:
                 return tr("Q");
@@ -100,18 +100,17 @@ private:
     QString Line(const FormulaStep&) const {
         switch (w_.mode) {
             case CalcMode::Expansion:
-                return Linear() ? tr("\u0394L = \u03B1 \u00B7 L \u00B7 (t\u2082 \u2212 t\u2081)")
-                                : tr("\u0394V = \u03B2 \u00B7 V \u00B7 (t\u2082 \u2212 t\u2081)");
+                return Linear() ? tr("ΔL = α · L · (t₂ − t₁)") : tr("ΔV = β · V · (t₂ − t₁)");
             case CalcMode::Transfer:
-                return tr("Q = c \u00B7 m \u00B7 (t\u2082 \u2212 t\u2081)");
+                return tr("Q = c · m · (t₂ − t₁)");
             case CalcMode::Phases:
-                return tr("Q = m \u00B7 L");
+                return tr("Q = m · L");
             case CalcMode::Conduction:
-                return tr("P = k \u00B7 A \u00B7 (t\u2081 \u2212 t\u2082) / d");
+                return tr("P = k · A · (t₁ − t₂) / d");
             case CalcMode::Radiation:
                 return tr(
-                    "P = \u03C3 \u00B7 A \u00B7 \u03B5 \u00B7 (T\u2082\u2074 \u2212 "
-                    "T\u2081\u2074)");
+                    "P = σ · A · ε · (T₂⁴ − "
+                    "T₁⁴)");
             case CalcMode::Scales:
                 break;
         }
@@ -127,26 +126,26 @@ private:
         const QString kelvin = Symbol(TempScale::Kelvin, s.index);
         switch (s.conversion) {
             case Conversion::CelsiusToFahrenheit:
-                return tr("%1 = %2 \u00B7 %3 + %4 \u00B0F = %5 \u00B0F")
+                return tr("%1 = %2 · %3 + %4 °F = %5 °F")
                     .arg(t, Number(kFahrenheitPerCelsius), Operand(s.from),
                          Number(kFahrenheitAtZeroCelsius), Number(s.to));
             case Conversion::CelsiusToKelvin:
                 return tr("%1 = %2 + %3 K = %4 K")
                     .arg(kelvin, Number(s.from), Number(kKelvinOffset), Number(s.to));
             case Conversion::FahrenheitToCelsius:
-                return tr("%1 = (%2 \u2212 %3) \u00B7 %4 \u00B0C = %5 \u00B0C")
+                return tr("%1 = (%2 − %3) · %4 °C = %5 °C")
                     .arg(t, Number(s.from), Number(kFahrenheitAtZeroCelsius), Number(kFiveNinths),
                          Number(s.to));
             case Conversion::KelvinToCelsius:
                 break;
         }
-        return tr("%1 = %2 \u2212 %3 \u00B0C = %4 \u00B0C")
+        return tr("%1 = %2 − %3 °C = %4 °C")
             .arg(t, Number(s.from), Number(kKelvinOffset), Number(s.to));
     }
 
     QString Line(const ExchangeStep& s) const {
         return tr("Hot and cold were exchanged, the hot object comes first: "
-                  "t\u2081 = %1, t\u2082 = %2")
+                  "t₁ = %1, t₂ = %2")
             .arg(Typed(s.hot), Typed(s.cold));
     }
 
@@ -156,8 +155,7 @@ private:
         QString text;
         switch (v.term) {
             case Term::ExpansionCoefficient:
-                text = Linear() ? tr("\u03B1 = %1 1/\u00B0C").arg(n)
-                                : tr("\u03B2 = %1 1/\u00B0C").arg(n);
+                text = Linear() ? tr("α = %1 1/°C").arg(n) : tr("β = %1 1/°C").arg(n);
                 break;
             case Term::Length:
                 text = tr("L = %1 m").arg(n);
@@ -166,7 +164,7 @@ private:
                 text = tr("V = %1 L").arg(n);
                 break;
             case Term::SpecificHeat:
-                text = tr("c = %1 %2/kg\u00B7\u00B0C").arg(n, heat);
+                text = tr("c = %1 %2/kg·°C").arg(n, heat);
                 break;
             case Term::Mass:
                 text = tr("m = %1 kg").arg(n);
@@ -175,34 +173,34 @@ private:
                 text = tr("L = %1 %2/kg").arg(n, heat);
                 break;
             case Term::Conductivity:
-                text = tr("k = %1 W/m\u00B7\u00B0C").arg(n);
+                text = tr("k = %1 W/m·°C").arg(n);
                 break;
             case Term::Area:
-                text = tr("A = %1 m\u00B2").arg(n);
+                text = tr("A = %1 m²").arg(n);
                 break;
             case Term::Thickness:
                 text = tr("d = %1 cm").arg(n);
                 break;
             case Term::Emissivity:
-                text = tr("\u03B5 = %1").arg(n);
+                text = tr("ε = %1").arg(n);
                 break;
             case Term::StefanBoltzmann:
-                text = tr("\u03C3 = %1 W/m\u00B2\u00B7K\u2074").arg(n);
+                text = tr("σ = %1 W/m²·K⁴").arg(n);
                 break;
             case Term::Temperature:
-                text = tr("t = %1 \u00B0C").arg(n);
+                text = tr("t = %1 °C").arg(n);
                 break;
             case Term::Temperature1:
-                text = tr("t\u2081 = %1 \u00B0C").arg(n);
+                text = tr("t₁ = %1 °C").arg(n);
                 break;
             case Term::Temperature2:
-                text = tr("t\u2082 = %1 \u00B0C").arg(n);
+                text = tr("t₂ = %1 °C").arg(n);
                 break;
             case Term::Absolute1:
-                text = tr("T\u2081 = %1 K").arg(n);
+                text = tr("T₁ = %1 K").arg(n);
                 break;
             case Term::Absolute2:
-                text = tr("T\u2082 = %1 K").arg(n);
+                text = tr("T₂ = %1 K").arg(n);
                 break;
         }
         if (v.typed) {
@@ -242,19 +240,19 @@ private:
         const QString value = Number(s.value);
         switch (w_.mode) {
             case CalcMode::Expansion:
-                return (Linear() ? tr("\u0394L = %1 \u00B7 %2 \u00B7 (%3 \u2212 %4) m = %5 m")
-                                 : tr("\u0394V = %1 \u00B7 %2 \u00B7 (%3 \u2212 %4) L = %5 L"))
+                return (Linear() ? tr("ΔL = %1 · %2 · (%3 − %4) m = %5 m")
+                                 : tr("ΔV = %1 · %2 · (%3 − %4) L = %5 L"))
                     .arg(plain(0), after(1), plain(2), after(3), value);
             case CalcMode::Transfer:
-                return tr("Q = %1 \u00B7 %2 \u00B7 (%3 \u2212 %4) %5 = %6 %5")
+                return tr("Q = %1 · %2 · (%3 − %4) %5 = %6 %5")
                     .arg(plain(0), after(1), plain(2), after(3), HeatUnit(), value);
             case CalcMode::Phases:
-                return tr("Q = %1 \u00B7 %2 %3 = %4 %3").arg(plain(0), after(1), HeatUnit(), value);
+                return tr("Q = %1 · %2 %3 = %4 %3").arg(plain(0), after(1), HeatUnit(), value);
             case CalcMode::Conduction:
-                return tr("P = %1 \u00B7 %2 \u00B7 (%3 \u2212 %4) / %5 W = %6 W")
+                return tr("P = %1 · %2 · (%3 − %4) / %5 W = %6 W")
                     .arg(plain(0), after(1), plain(2), after(3), after(4), value);
             case CalcMode::Radiation:
-                return tr("P = %1 \u00B7 %2 \u00B7 %3 \u00B7 (%4\u2074 \u2212 %5\u2074) W = %6 W")
+                return tr("P = %1 · %2 · %3 · (%4⁴ − %5⁴) W = %6 W")
                     .arg(plain(0), after(1), after(2), plain(3), after(4), value);
             case CalcMode::Scales:
                 break;
@@ -268,13 +266,13 @@ private:
         const QString result = Number(s.result);
         switch (s.unit) {
             case UnitFactor::MetreToMillimetre:
-                return tr("\u0394L = %1 m \u00B7 %2 mm/m = %3 mm").arg(value, factor, result);
+                return tr("ΔL = %1 m · %2 mm/m = %3 mm").arg(value, factor, result);
             case UnitFactor::LitreToMillilitre:
-                return tr("\u0394V = %1 L \u00B7 %2 mL/L = %3 mL").arg(value, factor, result);
+                return tr("ΔV = %1 L · %2 mL/L = %3 mL").arg(value, factor, result);
             case UnitFactor::CentimetreToMetre:
                 break;
         }
-        return tr("d = %1 cm \u00B7 %2 m/cm = %3 m").arg(value, factor, result);
+        return tr("d = %1 cm · %2 m/cm = %3 m").arg(value, factor, result);
     }
 
     QString Line(const PhaseStep&) const {
@@ -290,31 +288,25 @@ private:
             case PhaseRule::None:
                 return {};
             case PhaseRule::TableAtOrAboveBoiling:
-                return tr("t = %1 \u00B0C: boiling point %2 \u00B0C \u2264 t, so %3")
-                    .arg(t, boiling, word);
+                return tr("t = %1 °C: boiling point %2 °C ≤ t, so %3").arg(t, boiling, word);
             case PhaseRule::TableAtOrAboveMelting:
-                return tr("t = %1 \u00B0C: melting point %2 \u00B0C \u2264 t < boiling point "
-                          "%3 \u00B0C, so %4")
+                return tr("t = %1 °C: melting point %2 °C ≤ t < boiling point "
+                          "%3 °C, so %4")
                     .arg(t, melting, boiling, word);
             case PhaseRule::TableBelowMelting:
-                return tr("t = %1 \u00B0C: t < melting point %2 \u00B0C, so %3")
-                    .arg(t, melting, word);
+                return tr("t = %1 °C: t < melting point %2 °C, so %3").arg(t, melting, word);
             case PhaseRule::CustomUnknown:
-                return (Melting() ? tr("t = %1 \u00B0C: no melting point was typed, so %2")
-                                  : tr("t = %1 \u00B0C: no boiling point was typed, so %2"))
+                return (Melting() ? tr("t = %1 °C: no melting point was typed, so %2")
+                                  : tr("t = %1 °C: no boiling point was typed, so %2"))
                     .arg(t, word);
             case PhaseRule::CustomBelowMelting:
-                return tr("t = %1 \u00B0C: t < melting point %2 \u00B0C, so %3")
-                    .arg(t, melting, word);
+                return tr("t = %1 °C: t < melting point %2 °C, so %3").arg(t, melting, word);
             case PhaseRule::CustomAtOrAboveMelting:
-                return tr("t = %1 \u00B0C: melting point %2 \u00B0C \u2264 t, so %3")
-                    .arg(t, melting, word);
+                return tr("t = %1 °C: melting point %2 °C ≤ t, so %3").arg(t, melting, word);
             case PhaseRule::CustomAboveBoiling:
-                return tr("t = %1 \u00B0C: boiling point %2 \u00B0C < t, so %3")
-                    .arg(t, boiling, word);
+                return tr("t = %1 °C: boiling point %2 °C < t, so %3").arg(t, boiling, word);
             case PhaseRule::CustomAtOrBelowBoiling:
-                return tr("t = %1 \u00B0C: t \u2264 boiling point %2 \u00B0C, so %3")
-                    .arg(t, boiling, word);
+                return tr("t = %1 °C: t ≤ boiling point %2 °C, so %3").arg(t, boiling, word);
         }
         return {};
     }

@@ -46,6 +46,8 @@ TfWorking::TfWorking(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     btClose = buttons->button(QDialogButtonBox::Close);
     btClose->setObjectName(QStringLiteral("btClose"));
+    // The button's text is the program's own, translated with the others.
+    btClose->setText(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -794,4 +794,282 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TfWorking</name>
+    <message>
+        <source>Working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkingText</name>
+    <message>
+        <source>linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>melting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔL = α · L · (t₂ − t₁)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔV = β · V · (t₂ − t₁)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q = c · m · (t₂ − t₁)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q = m · L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = k · A · (t₁ − t₂) / d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = σ · A · ε · (T₂⁴ − T₁⁴)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2, as typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 + %3 K = %4 K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot and cold were exchanged, the hot object comes first: t₁ = %1, t₂ = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L = %1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V = %1 L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m = %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L = %1 %2/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A = %1 m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d = %1 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ε = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>σ = %1 W/m²·K⁴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T₁ = %1 K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T₂ = %1 K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (typed %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔL = %1 · %2 · (%3 − %4) m = %5 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔV = %1 · %2 · (%3 − %4) L = %5 L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q = %1 · %2 · (%3 − %4) %5 = %6 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q = %1 · %2 %3 = %4 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = %1 · %2 · (%3 − %4) / %5 W = %6 W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = %1 · %2 · %3 · (%4⁴ − %5⁴) W = %6 W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔL = %1 m · %2 mm/m = %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔV = %1 L · %2 mL/L = %3 mL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d = %1 cm · %2 m/cm = %3 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P &gt; 0: the object gains heat from its environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P &lt; 0: the object loses heat to its environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = 0: the object neither gains nor loses heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: the working appears here after a successful calculation in this mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+W shows the working.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 · %3 + %4 °F = %5 °F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = (%2 − %3) · %4 °C = %5 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 − %3 °C = %4 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α = %1 1/°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β = %1 1/°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c = %1 %2/kg·°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>k = %1 W/m·°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t₁ = %1 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t₂ = %1 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 °C: boiling point %2 °C ≤ t, so %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 °C: melting point %2 °C ≤ t &lt; boiling point %3 °C, so %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 °C: t &lt; melting point %2 °C, so %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 °C: no melting point was typed, so %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 °C: no boiling point was typed, so %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 °C: melting point %2 °C ≤ t, so %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 °C: boiling point %2 °C &lt; t, so %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 °C: t ≤ boiling point %2 °C, so %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

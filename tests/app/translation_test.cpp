@@ -284,6 +284,40 @@ TEST_F(PseudoTranslation, EveryVisibleTextOfEveryMode) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// The working worded line by line: every line comes through a translation, the numbers and
+// the result field's text put in at its placeholders.
+TEST_F(PseudoTranslation, TheWorkingOfEveryMode) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const std::set<std::string> names = MaterialNames();
+    VisibleTexts texts(names);
+    Trigger("acWorking");
+    auto* working = Window().findChild<QWidget*>(QStringLiteral("fWorking"));
+    ASSERT_NE(working, nullptr);
+    texts.AddWindow(*working, QStringLiteral("before a calculation"));
+    Trigger("mSettingsNoConstCheck");
+    for (const char* command : kModeCommands) {
+        Trigger(command);
+        if (auto* list = Find<QComboBox>("cobMaterial"); list->isVisibleTo(&Window())) {
+            Choose("cobMaterial", list->count() - 1);
+        }
+        for (const char* field :
+             {"edTemperature2", "edQuantity", "edQuantity2", "edConstant", "edConstant2"}) {
+            if (auto* edit = Find<QLineEdit>(field); edit->isVisibleTo(&Window())) {
+                edit->setText(QStringLiteral("1"));
+            }
+        }
+        Type("edTemperature", "2");
+        Calculate();
+        const QString text = working->findChild<QPlainTextEdit*>()->toPlainText();
+        for (const QString& line : text.split(u'\n')) {
+            texts.Add(QString::fromUtf8(command), line);
+        }
+    }
+    ExpectAllWrapped(texts);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(PseudoTranslation, DataErrorsAndTheHotColdWarning) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
