@@ -138,6 +138,23 @@ protected:
     void Type(const char* field, const char* text) {
         Find<QLineEdit>(field)->setText(QString::fromUtf8(text));
     }
+
+    // A calculation in the mode of the command with custom constants: every shown field 1 but
+    // temperature 1, which is 2. Constants of 1 pass with the limits off.
+    void CalculateWithCustomOnes(const char* command) {
+        Trigger(command);
+        if (auto* list = Find<QComboBox>("cobMaterial"); list->isVisibleTo(&Window())) {
+            Choose("cobMaterial", list->count() - 1);
+        }
+        for (const char* field :
+             {"edTemperature2", "edQuantity", "edQuantity2", "edConstant", "edConstant2"}) {
+            if (auto* edit = Find<QLineEdit>(field); edit->isVisibleTo(&Window())) {
+                edit->setText(QStringLiteral("1"));
+            }
+        }
+        Type("edTemperature", "2");
+        Calculate();
+    }
     void Calculate() { Find<QPushButton>("btCalc")->click(); }
 };
 
@@ -260,18 +277,7 @@ TEST_F(PseudoTranslation, EveryVisibleTextOfEveryMode) {
     // with the limits off.
     Trigger("mSettingsNoConstCheck");
     for (const char* command : kModeCommands) {
-        Trigger(command);
-        if (auto* list = Find<QComboBox>("cobMaterial"); list->isVisibleTo(&Window())) {
-            Choose("cobMaterial", list->count() - 1);
-        }
-        for (const char* field :
-             {"edTemperature2", "edQuantity", "edQuantity2", "edConstant", "edConstant2"}) {
-            if (auto* edit = Find<QLineEdit>(field); edit->isVisibleTo(&Window())) {
-                edit->setText(QStringLiteral("1"));
-            }
-        }
-        Type("edTemperature", "2");
-        Calculate();
+        CalculateWithCustomOnes(command);
         look(command, "result");
     }
     Trigger("mCalcPhases");
@@ -297,18 +303,7 @@ TEST_F(PseudoTranslation, TheWorkingOfEveryMode) {
     texts.AddWindow(*working, QStringLiteral("before a calculation"));
     Trigger("mSettingsNoConstCheck");
     for (const char* command : kModeCommands) {
-        Trigger(command);
-        if (auto* list = Find<QComboBox>("cobMaterial"); list->isVisibleTo(&Window())) {
-            Choose("cobMaterial", list->count() - 1);
-        }
-        for (const char* field :
-             {"edTemperature2", "edQuantity", "edQuantity2", "edConstant", "edConstant2"}) {
-            if (auto* edit = Find<QLineEdit>(field); edit->isVisibleTo(&Window())) {
-                edit->setText(QStringLiteral("1"));
-            }
-        }
-        Type("edTemperature", "2");
-        Calculate();
+        CalculateWithCustomOnes(command);
         const QString text = working->findChild<QPlainTextEdit*>()->toPlainText();
         for (const QString& line : text.split(u'\n')) {
             texts.Add(QString::fromUtf8(command), line);
