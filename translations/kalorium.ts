@@ -787,14 +787,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
 </context>
 <context>
-    <name>kalorium</name>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Two parts of what a screen reader says of a control: &quot;Mass, kg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TfWorking</name>
     <message>
         <source>Working</source>
@@ -992,10 +984,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alt+W shows the working.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show the working</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1069,6 +1057,19 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>t = %1 °C: t ≤ boiling point %2 °C, so %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+W shows the working</source>
+        <extracomment>A key named in the result field&apos;s description, after other keys: &quot;Alt+M, Alt+W shows the working&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kalorium</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two parts of what a screen reader says of a control: &quot;Mass, kg&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
