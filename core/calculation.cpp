@@ -244,26 +244,32 @@ double ComputeResult(CalcMode mode, const CheckedCalculation& checked, const Fie
     return EvaluateResult(mode, checked, values, heatUnit).result;
 }
 
-ResultTerms ExpansionResult(const CheckedCalculation& checked, const FieldValues& values,
-                            HeatUnit) {
-    const Scales& first = checked.temperatures[0];
-    const Scales& second = checked.temperatures[1];
+namespace {
+
+// The terms that expansion, heat transfer and conduction share, in their order of evaluation:
+// (to − from) × (constant × quantity).
+ResultTerms DifferenceTimesProduct(double from, double to, const FieldValues& values) {
     ResultTerms t;
-    t.difference = Sub(second.celsius, first.celsius);
+    t.difference = Sub(to, from);
     t.product = Mul(values.constant, values.quantity);
     t.amount = Mul(t.difference, t.product);
+    return t;
+}
+
+}  // namespace
+
+ResultTerms ExpansionResult(const CheckedCalculation& checked, const FieldValues& values,
+                            HeatUnit) {
+    ResultTerms t = DifferenceTimesProduct(checked.temperatures[0].celsius,
+                                           checked.temperatures[1].celsius, values);
     t.result = Mul(t.amount, kThousand);
     return t;
 }
 
 ResultTerms TransferResult(const CheckedCalculation& checked, const FieldValues& values,
                            HeatUnit heatUnit) {
-    const Scales& first = checked.temperatures[0];
-    const Scales& second = checked.temperatures[1];
-    ResultTerms t;
-    t.difference = Sub(second.celsius, first.celsius);
-    t.product = Mul(values.constant, values.quantity);
-    t.amount = Mul(t.difference, t.product);
+    ResultTerms t = DifferenceTimesProduct(checked.temperatures[0].celsius,
+                                           checked.temperatures[1].celsius, values);
     t.result = heatUnit == HeatUnit::Joule ? Div(t.amount, kThousand) : t.amount;
     return t;
 }
@@ -276,12 +282,9 @@ ResultTerms PhaseChangeResult(const CheckedCalculation&, const FieldValues& valu
 
 ResultTerms ConductionResult(const CheckedCalculation& checked, const FieldValues& values,
                              HeatUnit) {
-    const Scales& hot = checked.temperatures[0];
-    const Scales& cold = checked.temperatures[1];
-    ResultTerms t;
-    t.difference = Sub(hot.celsius, cold.celsius);
-    t.product = Mul(values.constant, values.quantity);
-    t.amount = Mul(t.difference, t.product);
+    // After the exchange the hot temperature comes first: the difference is hot − cold.
+    ResultTerms t = DifferenceTimesProduct(checked.temperatures[1].celsius,
+                                           checked.temperatures[0].celsius, values);
     t.thickness = Mul(values.quantity2, kCentimetre);
     t.result = Div(t.amount, t.thickness);
     return t;
