@@ -84,7 +84,7 @@ void TfKalorium::btCalcClick() {
     if (request.mode != CalcMode::Scales) {
         ShowResult(request, checked, values);
     } else {  // the scales table is the whole answer
-        AnnounceResult(false);
+        AnnounceScales();
         PublishWorking(DescribeWorking(request, checked, values, std::nullopt, std::nullopt), {});
     }
 }
@@ -132,17 +132,16 @@ void TfKalorium::ShowResult(const CalcRequest& request, const CheckedCalculation
     }
     edCalcResult->setText(Q(FormatFixed(rResult, 2)));
     PublishWorking(DescribeWorking(request, checked, values, terms, WorkingSource()), phase);
-    AnnounceResult(true);
+    AnnounceResult();
 }
 
-void TfKalorium::AnnounceResult(bool resultShown) {
-    if (resultShown) {
-        //: What a screen reader says after a calculation: the result's caption, value and unit.
-        const QString result = tr("%1: %2 %3");
-        Announce(btCalc,
-                 result.arg(laCalcResult->text(), edCalcResult->text(), laUCalcResult->text()));
-        return;
-    }
+void TfKalorium::AnnounceResult() {
+    //: What a screen reader says after a calculation: the result's caption, value and unit.
+    const QString result = tr("%1: %2 %3");
+    Announce(btCalc, result.arg(laCalcResult->text(), edCalcResult->text(), laUCalcResult->text()));
+}
+
+void TfKalorium::AnnounceScales() {
     QString scales;
     for (int row = 0; row < sgScale->rowCount(); ++row) {
         const auto cell = [this, row](int column) {

@@ -113,8 +113,10 @@ private:
     void WireHandlers();
     // Placement on the screen, values drawn whole, and the keys that reach the lists.
     void WireReach();
-    // What a screen reader says after a calculation, through the focused button.
-    void AnnounceResult(bool resultShown);
+    // What a screen reader says after a calculation, through the focused button: the result,
+    // or in the scales mode the table's temperatures.
+    void AnnounceResult();
+    void AnnounceScales();
 
     // The texts the current mode passes to SetCalcLabels and ShowConstants.
     std::pair<QString, QString> ModeTexts() const;
