@@ -425,26 +425,20 @@ char SeparatorFromLocale(std::string_view localeText, char fallback) {
     return MapLocaleCharacter(chosen == end ? end[-1] : *chosen, fallback);
 }
 
-namespace {
-
-// The message is read back as a C string, where a NUL would end it: each NUL of the text is
-// shown as the symbol for NUL (U+2400), so the message holds the whole text.
-std::string QuotedForMessage(std::string_view text) {
-    std::string quoted = "\"";
+std::string ShownInMessage(std::string_view text) {
+    std::string shown;
     for (const char c : text) {
         if (c == '\0') {
-            quoted += "\u2400";
+            shown += "\u2400";
         } else {
-            quoted += c;
+            shown += c;
         }
     }
-    return quoted + '"';
+    return shown;
 }
 
-}  // namespace
-
 InvalidNumber::InvalidNumber(std::string_view text)
-    : std::runtime_error(QuotedForMessage(text) + " is an invalid float"), text(text) {}
+    : std::runtime_error("\"" + ShownInMessage(text) + "\" is an invalid float"), text(text) {}
 
 double ParseNumber(std::string_view text) {
     const char decimal = DecimalSeparator;

@@ -26,6 +26,11 @@ extern char ThousandsSeparator;
 //   SeparatorFromLocale("abcd", '.') == '.'
 char SeparatorFromLocale(std::string_view localeText, char fallback);
 
+// A typed text as a message quotes it: each NUL shown as the symbol for NUL (U+2400), so that
+// a message read back as a C string, or drawn, holds the whole text:
+//   ShownInMessage("12\0" "34") == "12\u240034"
+std::string ShownInMessage(std::string_view text);
+
 // Raised by ParseNumber; text is the text exactly as it was passed in. The message quotes the
 // whole text, a NUL in it shown as U+2400 so that it does not end the message:
 //   InvalidNumber("abc").what() == "\"abc\" is an invalid float"

@@ -29,9 +29,9 @@ QString WithFullStop(const QString& message) {
 
 QString ErrorMessage(const std::exception& error) {
     if (const auto* invalid = dynamic_cast<const InvalidNumber*>(&error)) {
-        // A NUL that came in with the text ends what is shown of it.
+        const std::string shown = ShownInMessage(invalid->text);
         return QCoreApplication::translate("ErrorReport", "\"%1\" is an invalid float.")
-            .arg(QString::fromUtf8(invalid->text.c_str()));
+            .arg(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     }
     if (const auto* arithmetic = dynamic_cast<const ArithmeticError*>(&error)) {
         return ArithmeticMessage(arithmetic->failure);

@@ -659,6 +659,7 @@ TEST(WithFullStop, AddsAFullStopOnlyWhereThereIsNone) {
 
 // The report words the failures of the core itself, and in English exactly as their messages.
 TEST(ErrorMessage, WordsEachFailureAsItsOwnMessageReads) {
+    const std::string typedWithNul = {'1', '2', '\0', '3', '4'};
     const struct {
         const char* name;
         std::function<void()> fail;
@@ -666,6 +667,8 @@ TEST(ErrorMessage, WordsEachFailureAsItsOwnMessageReads) {
     } cases[] = {
         {"not a number", [] { throw InvalidNumber("abc"); }, "\"abc\" is an invalid float."},
         {"placeholder typed", [] { throw InvalidNumber("%1%2"); }, "\"%1%2\" is an invalid float."},
+        {"nul typed", [&] { throw InvalidNumber(typedWithNul); },
+         QStringLiteral("\"12\u240034\" is an invalid float.")},
         {"division by zero", [] { throw ArithmeticError(ArithmeticFailure::DivisionByZero); },
          "Division by zero."},
         {"overflow", [] { throw ArithmeticError(ArithmeticFailure::Overflow); },
