@@ -22,8 +22,15 @@ TEST(WindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
     // The window manager reports the frame after it has mapped the window.
     const bool framed =
         QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 5000);
-    // The window places itself as the frame becomes known.
-    QTest::qWait(500);
+    // The window places itself as the frame becomes known, which on a busy machine may take
+    // longer than the frame itself: wait for the place, then check it.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            return window.frameGeometry().topLeft() ==
+                   PlaceInArea({52, 50}, window.frameGeometry().size(),
+                               window.screen()->availableGeometry());
+        },
+        5000));
 
     const QRect available = window.screen()->availableGeometry();
     const QRect frame = window.frameGeometry();
