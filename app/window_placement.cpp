@@ -2,34 +2,48 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+
+#include "widgets/handler_guard.h"
 
 namespace kalorium {
 namespace {
 
+// Right after the window first appears, the window manager may still be framing it: openbox
+// first puts the window at the frame's corner, so for a moment Qt reads frame margins that
+// are wrong, and the right ones arrive without an event to the window. So the place is
+// checked on the window's own events and on a short timer for a while after it is first
+// exposed; after that the window is the user's to move.
 class KeepOnScreen : public QObject {
 public:
     KeepOnScreen(QWidget* window, QPoint designPlace)
-        : QObject(window), window_(window), designPlace_(designPlace) {}
+        : QObject(window), window_(window), designPlace_(designPlace) {
+        settling_.setInterval(kCheckInterval);
+        connect(&settling_, &QTimer::timeout, this, Guarded([this] {
+            Place();
+            if (++checks_ == kSettlingChecks) {
+                settling_.stop();
+                window_->removeEventFilter(this);
+            }
+        }));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && !placed_) {
+        if (watched == window_) {
             switch (event->type()) {
                 case QEvent::Show:
                 case QEvent::Move:
                 case QEvent::Resize:
-                    Place();
-                    break;
                 case QEvent::Expose:
                 case QEvent::UpdateRequest:
                 case QEvent::WindowActivate:
                     Place();
-                    // Framed and on the screen: from here on the place is the user's.
-                    placed_ =
-                        window_->windowHandle() != nullptr && window_->windowHandle()->isExposed();
+                    StartSettlingOnceExposed();
                     break;
                 default:
                     break;
@@ -39,21 +53,35 @@ protected:
     }
 
 private:
+    static constexpr std::chrono::milliseconds kCheckInterval{50};
+    static constexpr int kSettlingChecks = 20;
+
+    // The widget keeps the frame margins it read at its last move or resize, which may be
+    // from before the frame was complete; its window reads them afresh.
     void Place() {
+        QWindow* handle = window_->windowHandle();
         const QScreen* screen = window_->screen();
-        if (screen == nullptr) {
+        if (handle == nullptr || screen == nullptr) {
             return;
         }
-        const QRect frame = window_->frameGeometry();
+        const QRect frame = handle->frameGeometry();
         const QPoint target = PlaceInArea(designPlace_, frame.size(), screen->availableGeometry());
         if (frame.topLeft() != target) {
-            window_->move(target);
+            handle->setFramePosition(target);
+        }
+    }
+
+    void StartSettlingOnceExposed() {
+        const QWindow* handle = window_->windowHandle();
+        if (checks_ == 0 && !settling_.isActive() && handle != nullptr && handle->isExposed()) {
+            settling_.start();
         }
     }
 
     QWidget* window_;
     QPoint designPlace_;
-    bool placed_ = false;
+    QTimer settling_;
+    int checks_ = 0;
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ QPoint PlaceInArea(QPoint wanted, QSize frameSize, const QRect& available);
 // Opens the window at its design place (the frame's top-left corner, in the window's
 // coordinates) or as near to it as keeps the whole frame inside the available area of the
 // screen it opens on. The frame is known only once the window manager has framed the window,
-// so the place is checked again until the window is first exposed; later moves are the user's.
+// so the place is checked again until a second after the window is first exposed; later moves
+// are the user's.
 void KeepOnScreenWhenShown(QWidget* window, QPoint designPlace);
 
 }  // namespace kalorium

@@ -19,21 +19,23 @@ TEST(WindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
     TfKalorium& window = *windows->main;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The window, not the widget, reads the frame afresh from the window manager.
+    const QWindow& handle = *window.windowHandle();
     // The window manager reports the frame after it has mapped the window.
     const bool framed =
-        QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 5000);
+        QTest::qWaitFor([&] { return handle.frameGeometry() != handle.geometry(); }, 5000);
     // The window places itself as the frame becomes known, which on a busy machine may take
     // longer than the frame itself: wait for the place, then check it.
     static_cast<void>(QTest::qWaitFor(
         [&] {
-            return window.frameGeometry().topLeft() ==
-                   PlaceInArea({52, 50}, window.frameGeometry().size(),
+            return handle.frameGeometry().topLeft() ==
+                   PlaceInArea({52, 50}, handle.frameGeometry().size(),
                                window.screen()->availableGeometry());
         },
         5000));
 
     const QRect available = window.screen()->availableGeometry();
-    const QRect frame = window.frameGeometry();
+    const QRect frame = handle.frameGeometry();
     SCOPED_TRACE(testing::Message()
                  << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                  << frame.height() << " in " << available.width() << "x" << available.height());
