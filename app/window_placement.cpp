@@ -39,7 +39,7 @@ protected:
                 case QEvent::Show:
                 case QEvent::Move:
                 case QEvent::Resize:
-                case QEvent::Expose:
+                // A widget gets no expose event: the first of these after it starts the settling.
                 case QEvent::UpdateRequest:
                 case QEvent::WindowActivate:
                     Place();
@@ -73,7 +73,7 @@ private:
 
     void StartSettlingOnceExposed() {
         const QWindow* handle = window_->windowHandle();
-        if (checks_ == 0 && !settling_.isActive() && handle != nullptr && handle->isExposed()) {
+        if (!settling_.isActive() && handle != nullptr && handle->isExposed()) {
             settling_.start();
         }
     }
