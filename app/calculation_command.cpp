@@ -6,17 +6,17 @@
 #include <string>
 #include <variant>
 
-#include "app/accessibility.h"
-#include "app/control_state.h"
 #include "app/kalorium_main.h"
 #include "app/mode_keys.h"
-#include "app/utf8.h"
 #include "app/words.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "core/working.h"
 #include "materials/material_phase.h"
+#include "widgets/accessibility.h"
+#include "widgets/control_state.h"
 #include "widgets/message_box.h"
+#include "widgets/utf8.h"
 
 using namespace kalorium;
 

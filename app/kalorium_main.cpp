@@ -6,23 +6,23 @@
 #include <QLayout>
 #include <QListView>
 
-#include "app/accessibility.h"
-#include "app/control_state.h"
-#include "app/fitted_text.h"
-#include "app/keyboard_access.h"
-#include "app/list_popup_style.h"
 #include "app/materials_file_messages.h"
 #include "app/mode_keys.h"
 #include "app/separators.h"
-#include "app/utf8.h"
-#include "app/window_placement.h"
 #include "app/words.h"
 #include "core/mode_layout.h"
 #include "help/about.h"
 #include "help/help_window.h"
+#include "widgets/accessibility.h"
+#include "widgets/control_state.h"
 #include "widgets/design_scale.h"
+#include "widgets/fitted_text.h"
 #include "widgets/handler_guard.h"
+#include "widgets/keyboard_access.h"
+#include "widgets/list_popup_style.h"
 #include "widgets/message_box.h"
+#include "widgets/utf8.h"
+#include "widgets/window_placement.h"
 
 using namespace kalorium;
 

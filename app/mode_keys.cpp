@@ -1,6 +1,6 @@
 #include "app/mode_keys.h"
 
-#include "app/utf8.h"
+#include "widgets/utf8.h"
 
 namespace kalorium {
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/utf8.h"
+#include "widgets/utf8.h"
 
 namespace kalorium {
 // Every text is a literal in its own QCoreApplication::translate call, which is what Qt's

@@ -1,10 +1,10 @@
 #include "app/working_text.h"
 
-#include "app/utf8.h"
 #include "app/words.h"
 #include "core/ascii.h"
 #include "core/mode_table.h"
 #include "core/number_text.h"
+#include "widgets/utf8.h"
 
 using namespace kalorium;
 

@@ -10,11 +10,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/accessibility.h"
 #include "app/kalorium_main.h"
 #include "app/mode_keys.h"
 #include "app/working_text.h"
 #include "materials/material_selection.h"
+#include "widgets/accessibility.h"
 #include "widgets/handler_guard.h"
 
 using namespace kalorium;

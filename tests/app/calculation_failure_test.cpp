@@ -7,13 +7,13 @@
 #include <limits>
 #include <vector>
 
-#include "app/utf8.h"
 #include "app/words.h"
 #include "core/calculation.h"
 #include "tests/app/window_fixture.h"
 #include "tests/constant_bounds.h"
 #include "tests/core/calc_requests.h"
 #include "tests/row_name.h"
+#include "widgets/utf8.h"
 
 namespace kalorium {
 namespace {

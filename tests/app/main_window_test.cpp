@@ -22,13 +22,13 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/control_state.h"
 #include "app/separators.h"
 #include "core/checked_math.h"
 #include "core/number_text.h"
 #include "help/help_window.h"
 #include "tests/app/mode_rules.h"
 #include "tests/app/window_fixture.h"
+#include "widgets/control_state.h"
 #include "widgets/error_report.h"
 #include "widgets/handler_guard.h"
 

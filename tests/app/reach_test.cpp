@@ -8,10 +8,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/fitted_text.h"
-#include "app/window_placement.h"
 #include "help/help_window.h"
 #include "tests/app/window_fixture.h"
+#include "widgets/fitted_text.h"
+#include "widgets/window_placement.h"
 
 namespace kalorium {
 namespace {

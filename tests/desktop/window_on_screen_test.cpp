@@ -8,7 +8,7 @@
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
-#include "app/window_placement.h"
+#include "widgets/window_placement.h"
 
 namespace kalorium {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/control_state.h"
+#include "widgets/control_state.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/accessibility.h"
+#include "widgets/accessibility.h"
 
 namespace kalorium {
 namespace {

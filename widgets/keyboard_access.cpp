@@ -1,10 +1,10 @@
-#include "app/keyboard_access.h"
+#include "widgets/keyboard_access.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QShortcut>
 
-#include "app/accessibility.h"
+#include "widgets/accessibility.h"
 #include "widgets/handler_guard.h"
 
 namespace kalorium {

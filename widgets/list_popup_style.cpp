@@ -1,4 +1,4 @@
-#include "app/list_popup_style.h"
+#include "widgets/list_popup_style.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "app/fitted_text.h"
+#include "widgets/fitted_text.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
