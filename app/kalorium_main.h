@@ -97,7 +97,7 @@ public:
 
     // The working of the last successful calculation, shown in fWorking, which is created the
     // first time acWorking (Alt+W, and the context menus of edCalcResult and sgScale) asks
-    // for it (app/working_window.cpp).
+    // for it (app/kalorium_main_working.cpp, the menus in app/working_menus.h).
     QAction* acWorking = nullptr;
     TfWorking* fWorking = nullptr;
     void ShowWorking();

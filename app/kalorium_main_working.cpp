@@ -1,0 +1,58 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "app/kalorium_main.h"
+#include "app/mode_keys.h"
+#include "app/working_menus.h"
+#include "app/working_text.h"
+#include "app/working_window.h"
+#include "materials/material_selection.h"
+#include "widgets/handler_guard.h"
+
+using namespace kalorium;
+
+// The main window's side of the working: the action, the text it follows and the window.
+
+void TfKalorium::WireWorking() {
+    acWorking = (new WorkingMenus(this, edCalcResult, sgScale))->acWorking;
+    connect(acWorking, &QAction::triggered, this, Guarded(this, &TfKalorium::ShowWorking));
+    workingText_ = WorkingText::Nothing();
+}
+
+void TfKalorium::ShowWorking() {
+    if (fWorking == nullptr) {
+        fWorking = new TfWorking(this);
+        fWorking->SetText(workingText_);
+    }
+    fWorking->show();
+    fWorking->raise();
+    fWorking->activateWindow();
+    fWorking->meWorking->setFocus();
+}
+
+void TfKalorium::PublishWorking(const Working& working, const std::optional<PhaseLabel>& phase) {
+    workingText_ =
+        WorkingText::Lines(working, phase, edCalcResult->text(), laUCalcResult->text()).join(u'\n');
+    if (fWorking != nullptr) {
+        fWorking->SetText(workingText_);
+    }
+}
+
+void TfKalorium::ClearWorking() {
+    workingText_ = WorkingText::Nothing();
+    if (fWorking != nullptr) {
+        fWorking->SetText(workingText_);
+    }
+}
+
+std::optional<std::string> TfKalorium::WorkingSource() const {
+    if (ModeOf(iCalc) == CalcMode::Radiation) {
+        const bool custom = cobObject->currentIndex() == cobObject->count() - 1;
+        return custom ? std::nullopt : std::optional(cobObject->currentText().toStdString());
+    }
+    const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
+    return material == kCustomItem ? std::nullopt : std::optional(material);
+}
