@@ -271,6 +271,27 @@ TEST_F(CalculationCommand, PutsTheFocusIntoEachFailingField) {
     }
 }
 
+// The refused point stays behind in the window's state; once the field is empty it is not
+// tested again.
+TEST_F(CalculationCommand, AnEmptiedPointIsNoLongerTested) {
+    Trigger("mCalcPhases");
+    ChooseItem("cobMaterial", QStringLiteral("--custom--"));
+    Type("edTemperature", "20");
+    Type("edQuantity", "2");
+    Type("edConstant", "334");
+    Type("edConstant2", "-300");
+    Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Temperature cannot be under absolute zero!"));
+
+    Type("edConstant2", "");
+    Calculate();
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+    EXPECT_EQ(Text("edCalcResult"), QStringLiteral("668.00"));
+    EXPECT_EQ(Find<QLabel>("laPhase")->text(),
+              QStringLiteral("Phase of material at actual t\u00B0 = unknown"));
+}
+
 TEST_F(CalculationCommand, HiddenFieldsTakeNoPart) {
     Trigger("mCalcScales");
     Type("edTemperature", "37");

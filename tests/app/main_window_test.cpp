@@ -385,6 +385,9 @@ const ListCase kListCases[] = {
      {"mCalcPhases", "rbSelect2"},
      {"Copper", "Water", "Iron", "Copper", "--custom--"}},
     {"conduction", {"mCalcConduction"}, {"Copper", "Water", "Iron", "Copper", "--custom--"}},
+    {"back_to_linear_lists_solids_again",
+     {"mCalcExpansion", "rbSelect2", "rbSelect1"},
+     {"Copper", "Iron", "Copper", "--custom--"}},
 };
 
 TEST_F(MainWindow, ListsTheMaterialsOfEachMode) {

@@ -201,6 +201,8 @@ TEST(DescribePhase, TellsThePhaseAtTheTemperature) {
         {"water at melting", Listed("Water", 0), water + "liquid"},
         {"water at boiling", Listed("Water", 100), water + "gasiform (steam)"},
         {"infinite temperature is gasiform", Listed("Water", INFINITY), water + "gasiform (steam)"},
+        {"water in capitals is ice", Listed("WATER", -5), water + "solid (ice)"},
+        {"water in capitals is steam", Listed("WATER", 120), water + "gasiform (steam)"},
         {"lead is solid without ice", Listed("Lead", 20),
          "Phase of lead at actual t\u00B0 = solid"},
         {"lead is gasiform without steam", Listed("Lead", 2000),

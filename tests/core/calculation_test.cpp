@@ -246,6 +246,9 @@ const ResultCase kResultCases[] = {
     {"radiation loses", Radiation("100", "0", "1", "1"), "-783.66"},
     {"radiation in kelvin", InScale(Radiation("273.15", "373.15", "1", "1"), kKelvin), "783.66"},
     {"infinite temperature carried along", Radiation("0", "inf", "1", "1"), "+Inf"},
+    // The temperature difference times a not-a-number product: carried along, not a failure.
+    {"nan coefficient unchecked carried along", Unchecked(Expansion("20", "100", "1", "nan")),
+     "Nan"},
 };
 
 class ResultOfEachMode : public ::testing::TestWithParam<ResultCase> {};

@@ -58,6 +58,12 @@ TEST(CheckedMath, CarryingSpecialValuesAlongIsNoFailure) {
     EXPECT_TRUE(std::isnan(Add(kNan, 1)));
     EXPECT_TRUE(std::isnan(Mul(kNan, 0)));
     EXPECT_TRUE(std::isnan(Div(kNan, 0)));
+    // Not-a-number in the second operand is carried along just the same.
+    EXPECT_TRUE(std::isnan(Add(1, kNan)));
+    EXPECT_TRUE(std::isnan(Sub(1, kNan)));
+    EXPECT_TRUE(std::isnan(Mul(80, kNan)));
+    EXPECT_TRUE(std::isnan(Div(1, kNan)));
+    EXPECT_TRUE(std::isnan(Div(0, kNan)));
     EXPECT_EQ(Add(kInf, 1), kInf);
     EXPECT_EQ(Mul(kInf, -2), -kInf);
     EXPECT_EQ(Div(kInf, 0), kInf);

@@ -268,7 +268,8 @@ TEST_F(NumberText, ParsesWithDecimalComma) {
     EXPECT_EQ(FailureMessage("1,5,6"), "\"1,5,6\" is an invalid float");
 }
 
-// A blank thousands separator is looked for before the blanks at the ends are trimmed.
+// A blank thousands separator is looked for before the blanks at the ends are trimmed. As in
+// French, the point is neither separator here, so only the decimal comma's own rule refuses it.
 TEST_F(NumberText, ParsesWithBlankThousandsSeparator) {
     UseSeparators(',', ' ');
     ExpectParses({"comma", "12,5", 12.5});
@@ -276,6 +277,8 @@ TEST_F(NumberText, ParsesWithBlankThousandsSeparator) {
     ExpectFails("leading blank", " 12,5");
     ExpectFails("trailing blank", "12,5 ");
     ExpectFails("grouping blank", "1 000");
+    ExpectFails("point", "1.5");
+    ExpectFails("point beside the comma", "1.000,5");
 }
 
 TEST_F(NumberText, ParsesWhenBothSeparatorsAreTheSame) {

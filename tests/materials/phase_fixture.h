@@ -21,6 +21,7 @@ inline TMaterial Entry(std::string name, double melting, double boiling) {
 inline const TMaterials kTable = {
     Entry("Water", 0, 100),     Entry("Lead", 327.5, 1749), Entry("Twin", 10, 20),
     Entry("ÄTHER Z", -116, 35), Entry("Twin", 50, 60),  // the later entry of a name decides
+    Entry("WATER", 0, 100),                             // water in another spelling
 };
 
 inline PhaseQuery Listed(std::string_view name, double celsius) {
