@@ -5,6 +5,7 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools)
+# fonts-dejavu-core holds the only fonts the window tests use (tests/fonts.conf).
 # dbus-x11 brings dbus-launch, without which the test that the program starts no session bus
 # of its own could not see one started.
 test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev

@@ -484,6 +484,23 @@ TEST_F(MainWindow, ObjectsShowTheirEmissivityAndTheCustomObjectOpensTheField) {
     EXPECT_TRUE(Text("edConstant").isEmpty());
 }
 
+// Measured, as some fonts do not report their fixed pitch to Qt.
+bool Monospaced(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QLatin1Char('i')) ==
+           metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
+// The tests' own fonts hold no Consolas and no rule that makes it monospaced, so only the
+// font's style hint can bring the table a monospaced stand-in.
+TEST_F(MainWindow, TheScalesTableIsMonospaced) {
+    ASSERT_FALSE(Monospaced(QFont(QStringLiteral("Consolas"))))
+        << "the font set-up maps Consolas to a monospaced font by itself";
+    auto* grid = Find<QTableWidget>("sgScale");
+    EXPECT_TRUE(Monospaced(grid->font()));
+    EXPECT_TRUE(Monospaced(grid->horizontalHeader()->font()));
+}
+
 TEST_F(MainWindow, TheResultFieldIsYellowWithDarkText) {
     QLineEdit* result = Find<QLineEdit>("edCalcResult");
     EXPECT_EQ(result->palette().color(QPalette::Base), QColor(Qt::yellow));

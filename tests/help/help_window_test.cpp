@@ -56,10 +56,15 @@ TEST_F(HelpWindowTest, MemoIsReadOnlyWrappedMonospacedAndNoTabStop) {
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    // Measured, as some fonts do not report their fixed pitch to Qt.
+    // Measured, as some fonts do not report their fixed pitch to Qt. The tests' own fonts
+    // (tests/fonts.conf) give a Consolas asked for without the monospace hint a proportional
+    // stand-in, so the hint is what this measures.
     const QFontMetrics metrics(text->font());
     EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
               metrics.horizontalAdvance(QLatin1Char('W')));
+    const QFontMetrics unhinted{QFont(QStringLiteral("Consolas"))};
+    EXPECT_NE(unhinted.horizontalAdvance(QLatin1Char('i')),
+              unhinted.horizontalAdvance(QLatin1Char('W')));
     EXPECT_EQ(text->font().pixelSize(), 17);
 
     window->show();
