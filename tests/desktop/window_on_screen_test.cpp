@@ -1,24 +1,37 @@
 // The main window as a window manager frames it: the whole frame, title bar and borders
-// included, lies inside the screen's available area, at the design place where it fits there.
+// included, lies inside the screen's available area, at the design place where it fits there;
+// once it has settled there, a move the user makes is left alone.
 #include <gtest/gtest.h>
 
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <ostream>
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
 #include "widgets/window_placement.h"
 
+// Readable failure messages for places.
+static void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << point.x() << "," << point.y();
+}
+
 namespace kalorium {
 namespace {
 
-TEST(WindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
-    std::optional<Windows> windows = CreateWindows();
-    ASSERT_TRUE(windows);
-    TfKalorium& window = *windows->main;
+QPoint PlaceOnItsScreen(const TfKalorium& window) {
+    return PlaceInArea({52, 50}, window.windowHandle()->frameGeometry().size(),
+                       window.screen()->availableGeometry());
+}
+
+// Shows the window and waits until it has taken its place; false when no window manager
+// framed it.
+bool ShowAndWaitForItsPlace(TfKalorium& window) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return false;
+    }
     // The window, not the widget, reads the frame afresh from the window manager.
     const QWindow& handle = *window.windowHandle();
     // The window manager reports the frame after it has mapped the window.
@@ -27,21 +40,44 @@ TEST(WindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
     // The window places itself as the frame becomes known, which on a busy machine may take
     // longer than the frame itself: wait for the place, then check it.
     static_cast<void>(QTest::qWaitFor(
-        [&] {
-            return handle.frameGeometry().topLeft() ==
-                   PlaceInArea({52, 50}, handle.frameGeometry().size(),
-                               window.screen()->availableGeometry());
-        },
-        5000));
+        [&] { return handle.frameGeometry().topLeft() == PlaceOnItsScreen(window); }, 5000));
+    return framed;
+}
+
+TEST(WindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
+    std::optional<Windows> windows = CreateWindows();
+    ASSERT_TRUE(windows);
+    TfKalorium& window = *windows->main;
+    const bool framed = ShowAndWaitForItsPlace(window);
 
     const QRect available = window.screen()->availableGeometry();
-    const QRect frame = handle.frameGeometry();
+    const QRect frame = window.windowHandle()->frameGeometry();
     SCOPED_TRACE(testing::Message()
                  << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                  << frame.height() << " in " << available.width() << "x" << available.height());
     EXPECT_TRUE(framed) << "no window manager framed the window";
     EXPECT_TRUE(available.contains(frame));
     EXPECT_EQ(frame.topLeft(), PlaceInArea({52, 50}, frame.size(), available));
+}
+
+// The window checks its place for about a second after it appears; a move after that is the
+// user's, and the window must not snap back to its design place.
+TEST(WindowOnScreen, AMoveTheUserMakesAfterTheWindowHasSettledStays) {
+    std::optional<Windows> windows = CreateWindows();
+    ASSERT_TRUE(windows);
+    TfKalorium& window = *windows->main;
+    ASSERT_TRUE(ShowAndWaitForItsPlace(window)) << "no window manager framed the window";
+    QTest::qWait(2000);
+
+    QWindow& handle = *window.windowHandle();
+    const QPoint moved(300, 200);
+    handle.setFramePosition(moved);
+    const bool arrived =
+        QTest::qWaitFor([&] { return handle.frameGeometry().topLeft() == moved; }, 5000);
+    // A check still at work puts the window back at the move itself or within its next round.
+    QTest::qWait(500);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(handle.frameGeometry().topLeft(), moved);
 }
 
 }  // namespace
