@@ -108,7 +108,6 @@ void TfKalorium::ApplyDesignScale() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    move(kDesignPlace);
 }
 
 void TfKalorium::SetUpMaterialList() {

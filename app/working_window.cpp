@@ -3,8 +3,12 @@
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include "widgets/window_placement.h"
+
+using namespace kalorium;
 
 TfWorking::TfWorking(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fWorking"));
@@ -30,15 +34,16 @@ TfWorking::TfWorking(QWidget* parent) : QDialog(parent) {
     layout->addWidget(meWorking);
     layout->addWidget(buttons);
 
-    // The main window's design font, and a place below it where the result stays in sight.
+    // The main window's design font, and as wide as the main window where the screen is.
     setFont(parent->font());
-    const QRect frame = parent->frameGeometry();
-    resize(frame.width(), 11 * fontMetrics().lineSpacing());
-    const QRect screen = parent->screen()->availableGeometry();
-    const QPoint below(frame.left(), frame.bottom() + 1);
-    if (screen.contains(QRect(below, frameSize()))) {
-        move(below);
-    }
+    resize(parent->frameGeometry().width(), 11 * fontMetrics().lineSpacing());
+    // A place below the main window, or beside it, where the result stays in sight.
+    KeepOnScreenWhenShown(this, [parent](QSize frameSize, const QRect& available) {
+        const QWindow* owner = parent->windowHandle();
+        const QRect ownerFrame =
+            owner != nullptr ? owner->frameGeometry() : parent->frameGeometry();
+        return PlaceBeside(ownerFrame, frameSize, available);
+    });
 }
 
 void TfWorking::SetText(const QString& text) {

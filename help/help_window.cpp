@@ -6,6 +6,7 @@
 #include "help/help_text.h"
 #include "widgets/design_scale.h"
 #include "widgets/handler_guard.h"
+#include "widgets/window_placement.h"
 
 TfHelp* fHelp = nullptr;
 
@@ -36,8 +37,9 @@ TfHelp::~TfHelp() {
 }
 
 void TfHelp::SetUpWindow() {
-    // The form gives the size of the client area; the place on the screen is the frame's.
-    move(kLeft, kTop);
+    // The form gives the size of the client area; the place on the screen is the frame's, kept
+    // on the screen as the main window's is.
+    kalorium::KeepOnScreenWhenShown(this, QPoint(kLeft, kTop));
     // A side window next to the main one: its title bar offers closing only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

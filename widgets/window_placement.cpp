@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "widgets/handler_guard.h"
 
@@ -20,8 +21,8 @@ namespace {
 // exposed; after that the window is the user's to move.
 class KeepOnScreen : public QObject {
 public:
-    KeepOnScreen(QWidget* window, QPoint designPlace)
-        : QObject(window), window_(window), designPlace_(designPlace) {
+    KeepOnScreen(QWidget* window, WantedPlace wanted)
+        : QObject(window), window_(window), wanted_(std::move(wanted)) {
         settling_.setInterval(kCheckInterval);
         connect(&settling_, &QTimer::timeout, this, Guarded([this] {
             Place();
@@ -64,8 +65,15 @@ private:
         if (handle == nullptr || screen == nullptr) {
             return;
         }
+        const QRect available = screen->availableGeometry();
         const QRect frame = handle->frameGeometry();
-        const QPoint target = PlaceInArea(designPlace_, frame.size(), screen->availableGeometry());
+        const QMargins margins = handle->frameMargins();
+        const QSize size =
+            FitInArea(frame.size(), window_->minimumSize().grownBy(margins), available.size());
+        if (size != frame.size()) {
+            window_->resize(size.shrunkBy(margins));
+        }
+        const QPoint target = PlaceInArea(wanted_(size, available), size, available);
         if (frame.topLeft() != target) {
             handle->setFramePosition(target);
         }
@@ -79,7 +87,7 @@ private:
     }
 
     QWidget* window_;
-    QPoint designPlace_;
+    WantedPlace wanted_;
     QTimer settling_;
     int checks_ = 0;
 };
@@ -95,8 +103,34 @@ QPoint PlaceInArea(QPoint wanted, QSize frameSize, const QRect& available) {
             axis(wanted.y(), frameSize.height(), available.y(), available.height())};
 }
 
+QSize FitInArea(QSize frameSize, QSize minimum, QSize available) {
+    return frameSize.boundedTo(available).expandedTo(minimum);
+}
+
+QPoint PlaceBeside(const QRect& owner, QSize frameSize, const QRect& available) {
+    const QPoint below(owner.left(), owner.bottom() + 1);
+    if (available.bottom() - owner.bottom() >= frameSize.height()) {
+        return below;
+    }
+    if (available.right() - owner.right() >= frameSize.width()) {
+        return {owner.right() + 1, owner.top()};
+    }
+    if (owner.left() - available.left() >= frameSize.width()) {
+        return {owner.left() - frameSize.width(), owner.top()};
+    }
+    return below;
+}
+
+void KeepOnScreenWhenShown(QWidget* window, WantedPlace wanted) {
+    // Moved before it is created, a window is created with its place meaning its frame's, and
+    // the window manager then takes every later place so too; a window placed only later has
+    // its places taken as its client area's.
+    window->move(wanted(window->frameSize(), window->screen()->availableGeometry()));
+    window->installEventFilter(new KeepOnScreen(window, std::move(wanted)));
+}
+
 void KeepOnScreenWhenShown(QWidget* window, QPoint designPlace) {
-    window->installEventFilter(new KeepOnScreen(window, designPlace));
+    KeepOnScreenWhenShown(window, [designPlace](QSize, const QRect&) { return designPlace; });
 }
 
 }  // namespace kalorium

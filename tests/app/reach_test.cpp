@@ -160,6 +160,49 @@ TEST(WindowPlacement, OpensAtItsPlaceOrAsNearAsFitsTheArea) {
     }
 }
 
+TEST(WindowPlacement, ASideWindowGoesBelowOrBesideItsOwnerWhereTheAreaHasRoom) {
+    const QRect screen(0, 0, 1366, 768);
+    const QRect main(52, 50, 1079, 386);
+    const struct {
+        const char* name;
+        QRect owner;
+        QSize frame;
+        QRect area;
+        QPoint expected;
+    } cases[] = {
+        {"below", main, {1081, 245}, screen, {52, 436}},
+        {"just_fits_below", main, {1081, 332}, screen, {52, 436}},
+        {"too_tall_below_goes_right", {0, 0, 700, 700}, {500, 245}, screen, {700, 0}},
+        {"no_room_right_goes_left", {666, 0, 700, 700}, {500, 245}, screen, {166, 0}},
+        {"room_nowhere_stays_below", main, {1081, 333}, screen, {52, 436}},
+        {"second_screen", {1400, 50, 1079, 386}, {1081, 245}, {1366, 0, 1920, 1080}, {1400, 436}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlaceBeside(c.owner, c.frame, c.area), c.expected);
+    }
+}
+
+TEST(WindowPlacement, AFrameIsMadeAsSmallAsTheAreaButNotBelowItsMinimum) {
+    const struct {
+        const char* name;
+        QSize frame;
+        QSize minimum;
+        QSize area;
+        QSize expected;
+    } cases[] = {
+        {"fits", {1081, 245}, {300, 120}, {1366, 768}, {1081, 245}},
+        {"narrowed", {1081, 245}, {300, 120}, {800, 600}, {800, 245}},
+        {"narrowed_and_lowered", {1010, 573}, {0, 0}, {683, 384}, {683, 384}},
+        {"fixed_size_kept", {1079, 386}, {1079, 386}, {800, 600}, {1079, 386}},
+        {"not_below_minimum", {1081, 245}, {900, 120}, {800, 600}, {900, 245}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FitInArea(c.frame, c.minimum, c.area), c.expected);
+    }
+}
+
 TEST_F(Reach, AltKeysFocusTheShownListsWithoutChangingLabelsOrTabPath) {
     const struct {
         const char* name;
