@@ -325,6 +325,9 @@ void TfKalorium::mSettingsKcalClick() {
     mSettingsKcal->setChecked(next.checked);
     sHeatUnit = KeyOf(next.heatUnit);
     for (const Caption& caption : next.captions) {
+        if (caption.target == CaptionTarget::ResultUnit) {
+            ForgetResult();
+        }
         SetCaption(CaptionControl(caption.target), CaptionText(caption));
     }
     if (next.showConstants) {
@@ -365,6 +368,7 @@ void TfKalorium::rbSelect1Change() {
     if (!HasKinds(ModeOf(iCalc))) {
         return;
     }
+    ForgetResult();
     FillMaterials(iCalc, aMaterials, CommandFilter(ModeOf(iCalc), ExpansionKind::Linear),
                   iMaterial);
     const auto [first, second] = ModeTexts();
@@ -382,9 +386,17 @@ void TfKalorium::rbSelect2Change() {
     if (!HasKinds(ModeOf(iCalc))) {
         return;
     }
+    ForgetResult();
     const auto [first, second] = ModeTexts();
     SetCalcLabels(iCalc, first, second);
     ShowConstantsOfChoice();
+}
+
+void TfKalorium::ForgetResult() {
+    edCalcResult->clear();
+    laPhase->clear();
+    Announce(btCalc, {});
+    ClearWorking();
 }
 
 void TfKalorium::cobScalesChange() {

@@ -122,6 +122,9 @@ private:
     std::pair<QString, QString> ModeTexts() const;
     QWidget* CaptionControl(kalorium::CaptionTarget target) const;
     std::vector<QWidget*> GroupControls(kalorium::ControlGroup group) const;
+    // Empties the result field, the phase label and the working, and what a screen reader
+    // says of the result: a value shown under a unit or kind no longer chosen is a wrong result.
+    void ForgetResult();
     // The whole command of a mode that works with a material.
     void EnterMaterialMode(kalorium::CalcMode mode);
     void FocusTemperature();

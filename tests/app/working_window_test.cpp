@@ -444,5 +444,89 @@ TEST_F(WorkingWindow, FollowsEachCalculationKeepsItAfterAFailureAndEmptiesOnAMod
     EXPECT_TRUE(WorkingText().endsWith(QStringLiteral("T\u2081 = 25 + 273.15 K = 298.15 K")));
 }
 
+// A result shown under another unit or kind would be a wrong result: the field, the phase label
+// and the working empty as on a mode switch. A setting that leaves the result's meaning alone
+// leaves the result.
+TEST_F(WorkingWindow, EmptiesWithTheResultWhenTheResultsUnitOrKindChanges) {
+    const struct {
+        const char* name;
+        const char* command;
+        const char* item;
+        std::vector<std::pair<const char*, const char*>> texts;
+        const char* change;  // a radio button clicked, or a menu item triggered
+        bool emptied;
+    } cases[] = {
+        {"heat_transfer_in_kcal",
+         "mCalcTransfer",
+         "Water",
+         {{"edTemperature", "20"}, {"edTemperature2", "30"}, {"edQuantity", "2"}},
+         "mSettingsKcal",
+         true},
+        {"linear_to_volume_expansion",
+         "mCalcExpansion",
+         "Copper",
+         {{"edTemperature", "20"}, {"edTemperature2", "100"}, {"edQuantity", "2"}},
+         "rbSelect2",
+         true},
+        {"fusion_to_vaporization",
+         "mCalcPhases",
+         "Water",
+         {{"edTemperature", "-0.01"}, {"edQuantity", "2"}},
+         "rbSelect2",
+         true},
+        {"phase_change_in_kcal",
+         "mCalcPhases",
+         "Water",
+         {{"edTemperature", "-0.01"}, {"edQuantity", "2"}},
+         "mSettingsKcal",
+         true},
+        {"heat_conduction_keeps_its_watts_in_kcal",
+         "mCalcConduction",
+         "Copper",
+         {{"edTemperature", "100"},
+          {"edTemperature2", "20"},
+          {"edQuantity", "1"},
+          {"edQuantity2", "2"}},
+         "mSettingsKcal",
+         false},
+    };
+    const QString nothing = QStringLiteral(
+        "Nothing to show yet: the working appears here after a successful calculation in this "
+        "mode.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (Find<QAction>("mSettingsKcal")->isChecked()) {
+            Trigger("mSettingsKcal");
+        }
+        Trigger(c.command);
+        Find<QRadioButton>("rbSelect1")->setChecked(true);
+        ChooseItem("cobMaterial", QString::fromUtf8(c.item));
+        for (const auto& [field, text] : c.texts) {
+            Type(field, text);
+        }
+        Calculate();
+        ASSERT_TRUE(boxes.empty());
+        Trigger("acWorking");
+        const QString result = Find<QLineEdit>("edCalcResult")->text();
+        const QString working = WorkingText();
+        ASSERT_FALSE(result.isEmpty());
+        ASSERT_NE(working, nothing);
+
+        if (std::string_view(c.change).starts_with("rb")) {
+            Find<QRadioButton>(c.change)->click();
+        } else {
+            Trigger(c.change);
+        }
+        if (c.emptied) {
+            EXPECT_EQ(Find<QLineEdit>("edCalcResult")->text(), QString());
+            EXPECT_EQ(Find<QLabel>("laPhase")->text(), QString());
+            EXPECT_EQ(WorkingText(), nothing);
+        } else {
+            EXPECT_EQ(Find<QLineEdit>("edCalcResult")->text(), result);
+            EXPECT_EQ(WorkingText(), working);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kalorium
