@@ -574,5 +574,9 @@ void ShowConstants(int calcMode, const QString& kind, const QString& unit,
 }
 
 std::string MaterialName(const QComboBox* list, int index) {
+    // The list is not asked for an item it does not have, such as that of no selection (-1).
+    if (index < 0 || index >= list->count()) {
+        return {};
+    }
     return list->itemData(index).toByteArray().toStdString();
 }

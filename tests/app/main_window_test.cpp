@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/separators.h"
 #include "core/checked_math.h"
@@ -844,6 +845,41 @@ TEST_F(StartUp, ANameThatIsNotUtf8KeepsItsOwnConstants) {
     Trigger("mSettingsKcal");
     Trigger("mCalcTransfer");
     EXPECT_EQ(Window().iMaterial, 0);
+}
+
+// The warnings of Qt's model checks, recorded while one lives; they go to stderr otherwise.
+class ModelCheckWarnings {
+public:
+    ModelCheckWarnings() : previous_(qInstallMessageHandler(&Record)) { texts_.clear(); }
+    ~ModelCheckWarnings() { qInstallMessageHandler(previous_); }
+    ModelCheckWarnings(const ModelCheckWarnings&) = delete;
+    ModelCheckWarnings& operator=(const ModelCheckWarnings&) = delete;
+
+    static QStringList Texts() { return texts_; }
+
+private:
+    static void Record(QtMsgType, const QMessageLogContext& context, const QString& text) {
+        if (std::string_view(context.category) == "qt.core.qabstractitemmodel.checkindex") {
+            texts_ << text;
+        }
+    }
+
+    static inline QStringList texts_;
+    QtMessageHandler previous_;
+};
+
+// The material list is empty until the first material mode fills it: nothing may ask it for
+// the item of no selection, or Qt's model check warns on every run.
+TEST_F(MainWindow, TheFirstSwitchToAMaterialModeAsksTheEmptyListForNoItem) {
+    for (const char* command :
+         {"mCalcExpansion", "mCalcTransfer", "mCalcPhases", "mCalcConduction"}) {
+        SCOPED_TRACE(command);
+        Start(FixtureFile());
+        const ModelCheckWarnings warnings;
+        Trigger(command);
+        EXPECT_EQ(ModelCheckWarnings::Texts(), QStringList());
+        EXPECT_FALSE(Items("cobMaterial").empty());
+    }
 }
 
 }  // namespace
