@@ -11,24 +11,8 @@
 #include "app/separators.h"
 #include "app/translation.h"
 #include "help/help_window.h"
-#include "widgets/message_box.h"
 
 namespace kalorium {
-namespace {
-
-void ReportCorruptFile(const CorruptMaterialsFile& error) {
-    // In the main window's words: the file is read while that window is created.
-    ShowMessage({
-        .title = QCoreApplication::translate("TfKalorium", "File error"),
-        .text = QCoreApplication::translate("TfKalorium", "Invalid or corrupted materials file!"),
-        .informativeText = CorruptFileDetails(error),
-        .kind = MessageKind::Error,
-        .buttons = QMessageBox::Ok,
-        .defaultButton = QMessageBox::Ok,
-    });
-}
-
-}  // namespace
 
 Windows::Windows() = default;
 Windows::Windows(Windows&&) noexcept = default;

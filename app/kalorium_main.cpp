@@ -217,27 +217,11 @@ void TfKalorium::FormCreate() {
     } catch (const MaterialsFileUnreadable& error) {
         // The program still works without materials: every list then offers "--custom--".
         aMaterials.clear();
-        ShowMessage({
-            .title = QCoreApplication::translate("MaterialsFile", "File error"),
-            .text = QCoreApplication::translate("MaterialsFile",
-                                                "The materials file \"%1\" cannot be read.")
-                        .arg(Q(kMaterialsFileName)),
-            .informativeText = UnreadableFileDetails(error),
-            .kind = MessageKind::Warning,
-            .buttons = QMessageBox::Ok,
-            .defaultButton = QMessageBox::Ok,
-        });
+        ReportUnreadableFile(error);
     } catch (const MaterialsFileTooLarge& error) {
         // Nothing of the file was kept, and the memory it took is free again.
         aMaterials.clear();
-        ShowMessage({
-            .title = QCoreApplication::translate("MaterialsFile", "File error"),
-            .text = TooLargeFileText(error),
-            .informativeText = OnlyCustomMaterialsText(),
-            .kind = MessageKind::Warning,
-            .buttons = QMessageBox::Ok,
-            .defaultButton = QMessageBox::Ok,
-        });
+        ReportTooLargeFile(error);
     }
     sExpansion = KeyOf(ExpansionKind::Linear);
     sTempUnit = KeyOf(TempScale::Celsius);

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include "app/words.h"
+#include "widgets/message_box.h"
+#include "widgets/utf8.h"
 
 namespace kalorium {
 namespace {
@@ -13,7 +15,35 @@ QString PathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
+void ShowFileError(const QString& text, const QString& details, MessageKind kind) {
+    ShowMessage({
+        .title = QCoreApplication::translate("MaterialsFile", "File error"),
+        .text = text,
+        .informativeText = details,
+        .kind = kind,
+        .buttons = QMessageBox::Ok,
+        .defaultButton = QMessageBox::Ok,
+    });
+}
+
 }  // namespace
+
+void ReportUnreadableFile(const MaterialsFileUnreadable& error) {
+    ShowFileError(
+        QCoreApplication::translate("MaterialsFile", "The materials file \"%1\" cannot be read.")
+            .arg(Q(kMaterialsFileName)),
+        UnreadableFileDetails(error), MessageKind::Warning);
+}
+
+void ReportTooLargeFile(const MaterialsFileTooLarge& error) {
+    ShowFileError(TooLargeFileText(error), OnlyCustomMaterialsText(), MessageKind::Warning);
+}
+
+void ReportCorruptFile(const CorruptMaterialsFile& error) {
+    ShowFileError(
+        QCoreApplication::translate("MaterialsFile", "Invalid or corrupted materials file!"),
+        CorruptFileDetails(error), MessageKind::Error);
+}
 
 QString FileProblemText(FileProblem problem) {
     switch (problem) {

@@ -4,8 +4,16 @@
 
 #include "materials/material_table.h"
 
-// The words of the boxes that tell the user about the materials file at start-up.
+// The "File error" boxes that tell the user about the materials file at start-up, and their
+// words. Each box is shown through ShowMessage (widgets/message_box.h).
 namespace kalorium {
+
+// A file that no folder had readable: a warning, after which only the custom entry is left.
+void ReportUnreadableFile(const MaterialsFileUnreadable& error);
+// A file too large to read: a warning, after which only the custom entry is left.
+void ReportTooLargeFile(const MaterialsFileTooLarge& error);
+// A corrupt file: an error, after which the program ends.
+void ReportCorruptFile(const CorruptMaterialsFile& error);
 
 // Why the file in one folder could not be read, as the warning names it:
 //   NotFound -> "not found", PermissionDenied -> "permission denied", Folder -> "a folder,

@@ -313,6 +313,10 @@ To calculate with such a value, switch the check off with &quot;Disable material
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Invalid or corrupted materials file!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -493,14 +497,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid or corrupted materials file!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
