@@ -42,6 +42,12 @@ class TfWorking;
 // core/working's description of the calculation, built on the values the formula computed, to
 // PublishWorking, which words it (app/working_text) for the working window.
 //
+// The window's members are defined in files named after it: kalorium_main.cpp (its set-up, the
+// mode commands and the other handlers), kalorium_main_calculation.cpp (the calculation command)
+// and kalorium_main_working.cpp (the working it hands to its Working window, app/working_window).
+// What knows no window (control states, accessibility, keys, values drawn whole, the placement
+// on the screen) lies below it and the other windows, in widgets/.
+//
 // sgScale's title row is its horizontal header: row r of the scales table (1 or 2) is table
 // row r - 1.
 class TfKalorium : public QMainWindow, private Ui::TfKalorium {

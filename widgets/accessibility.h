@@ -5,7 +5,7 @@
 class QLabel;
 class QWidget;
 
-// What assistive technology reads of the main window's controls, beyond what Qt gives them.
+// What assistive technology reads of a window's controls, beyond what Qt gives them.
 // A screen reader reads what belongs to the control with the keyboard focus and the changes of
 // that control, and Qt 6.4 has no announcement of its own; so a mode's title and a result are
 // written into the description of the control that has, or is about to get, the focus.

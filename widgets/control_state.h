@@ -7,7 +7,7 @@ class QLineEdit;
 class QTableWidget;
 class QWidget;
 
-// The states that the main window switches its controls between.
+// The states that a window switches its controls between.
 namespace kalorium {
 
 // The cream of a constant field that shows a listed material's value.
