@@ -2,7 +2,9 @@
 # Start-up benchmark: the time from process start until the main window is mapped, and the
 # peak memory, of Kalorium against a minimal Qt Widgets window, and of Kalorium with a
 # 10,000-material file against Kalorium with the shipped materials.txt. The three run in turn
-# within each round, under one Xvfb server, so that all of them see the same machine load.
+# within each round, under one Xvfb server and one session bus (dbus-run-session, as a desktop
+# session has one), so that all of them see the same machine load and the same desktop: each Qt
+# program then connects to that bus, and none has one started for it by the D-Bus library.
 # Then a few starts with 1,000,000 materials: the time to the first window and the peak memory
 # against the file's size.
 #   bench/startup.sh [BUILD_DIR] [ROUNDS]     (defaults: build, 21)
@@ -21,7 +23,10 @@ if [ -z "${KALORIUM_STARTUP_UNDER_XVFB:-}" ]; then
     cmake --build "$build" --target kalorium kalorium_minimal_window \
         kalorium_startup_watcher kalorium_generate_materials
     export KALORIUM_STARTUP_UNDER_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$rounds"
+    # The bus starts inside the X session, so that the services it starts (the accessibility
+    # bus) see the display; dbus-run-session ends the bus, and xvfb-run the server, when the
+    # rounds are done.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$build" "$rounds"
 fi
 
 work=$(mktemp -d)
