@@ -47,12 +47,12 @@ void TfHelp::SetUpWindow() {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(kalorium::DesignFont(font(), kFontPixels, btClose->text(), btClose->width()));
     Memo1->setFont(kalorium::MonospacedFont(kFontPixels));
-    Memo1->setPlainText(kalorium::HelpText());
 }
 
 void TfHelp::FormCreate() {
+    // The text goes into the memo once, with its symbols: each text set builds its document anew.
     const std::string shown =
-        kalorium::ApplySymbolSubstitutions(Memo1->toPlainText().toStdString());
+        kalorium::ApplySymbolSubstitutions(kalorium::HelpText().toStdString());
     Memo1->setPlainText(QString::fromStdString(shown));
 }
 

@@ -15,13 +15,14 @@ public:
     explicit TfHelp(QWidget* parent = nullptr);
     ~TfHelp() override;
 
-    // Shows the memo's text with its subscripts and superscripts: "(T24 - T14)" -> "(T₂⁴ - T₁⁴)".
+    // Fills the memo with the help text, its subscripts and superscripts shown:
+    // "(T24 - T14)" -> "(T₂⁴ - T₁⁴)".
     void FormCreate();
     // Hides the window, as the title bar's close button does; it is never destroyed.
     void btCloseClick();
 
 private:
-    // Settings the form cannot hold: place, title-bar buttons, fonts, the stored text.
+    // Settings the form cannot hold: place, title-bar buttons, fonts.
     void SetUpWindow();
 };
 
