@@ -90,10 +90,16 @@ void TfKalorium::ApplyDesignScale() {
     // Any monospaced font may stand in where Consolas is missing.
     const QFont gridFont = DesignFont(MonospacedFont(kFontPixels), kFontPixels,
                                       QString::fromLatin1(kWidestGridValue), kGridCellTextWidth);
-    sgScale->setFont(gridFont);
-    sgScale->horizontalHeader()->setFont(gridFont);
     // The title row and the two rows share the grid's 85 pixels less its frame.
     const int rowHeight = (sgScale->height() - 2 * sgScale->frameWidth()) / 3;
+    // The titles have the sections' fixed size, so that the header need not measure them: it
+    // measures in a bold font, which it would load only for that.
+    for (int column = 0; column < sgScale->columnCount(); ++column) {
+        sgScale->horizontalHeaderItem(column)->setSizeHint(
+            QSize(sgScale->columnWidth(column), rowHeight));
+    }
+    sgScale->setFont(gridFont);
+    sgScale->horizontalHeader()->setFont(gridFont);
     sgScale->horizontalHeader()->setFixedHeight(rowHeight);
     sgScale->verticalHeader()->setMinimumSectionSize(rowHeight);
     sgScale->verticalHeader()->setDefaultSectionSize(rowHeight);
