@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/material_list_model.h"
-#include "core/calculation.h"
-#include "core/mode_layout.h"
-#include "core/working.h"
 #include "materials/material_phase.h"
-#include "materials/material_selection.h"
 #include "materials/material_table.h"
+#include "modes/calculation.h"
+#include "modes/mode_layout.h"
+#include "modes/mode_materials.h"
+#include "modes/working.h"
 #include "ui_kalorium_main.h"
 
 class QAction;
@@ -27,7 +27,7 @@ class TfWorking;
 // materials/material_selection says which materials a mode lists, which one stays chosen and
 // which constants are shown in which format; core/number_text reads and writes numbers;
 // core/calculation checks the inputs and computes the results. Below the window the mode, the
-// kinds and the units are types (core/calc_mode.h) and texts are ids (core/text_ids.h): the
+// kinds and the units are types (modes/calc_mode.h) and texts are ids (modes/text_ids.h): the
 // window turns its state fields into those types at its edge (app/mode_keys.h) and words the
 // ids through Qt's translation functions (app/words.h). This window only reads its controls,
 // calls those functions and writes their answers back. Every handler

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "core/calc_mode.h"
 #include "core/temperature.h"
+#include "modes/calc_mode.h"
 
 // The window's state fields hold the mode as a number and the kinds and units as texts; these
 // turn them into the types below the window, and back.

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-#include "core/calc_mode.h"
-#include "core/calculation.h"
-#include "core/mode_layout.h"
-#include "core/text_ids.h"
 #include "materials/material_phase.h"
+#include "modes/calc_mode.h"
+#include "modes/calculation.h"
+#include "modes/mode_layout.h"
+#include "modes/text_ids.h"
 
 // The words of the main window for what core and materials name by id, each one a literal
 // through Qt's translation functions, so that a translation finds them all here; values go in

@@ -2,8 +2,8 @@
 
 #include "app/words.h"
 #include "core/ascii.h"
-#include "core/mode_table.h"
 #include "core/number_text.h"
+#include "modes/mode_table.h"
 #include "widgets/utf8.h"
 
 using namespace kalorium;

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/working.h"
 #include "materials/material_phase.h"
+#include "modes/working.h"
 
 // The working worded for the reader: one line per step of kalorium::Working, numbers in the
 // program's number text (General15, with the locale's decimal separator). Every text goes

@@ -3,12 +3,24 @@
 #include <string>
 #include <string_view>
 
-#include "core/text_ids.h"
 #include "materials/material_table.h"
 
 // The phase of the material at the temperature of a phase-change calculation, as the label
 // under the melting or boiling point tells it.
 namespace kalorium {
+
+// The phase of a material at a temperature, as the phase label ends.
+enum class PhaseWord {
+    None,              // no phase word: neither kind chosen, or no entry of that name
+    Unknown,           // "unknown"
+    Solid,             // "solid"
+    SolidIce,          // "solid (ice)"
+    Liquid,            // "liquid"
+    Gasiform,          // "gasiform"
+    GasiformSteam,     // "gasiform (steam)"
+    LiquidOrGasiform,  // "liquid or gasiform"
+    SolidOrLiquid,     // "solid or liquid"
+};
 
 struct PhaseQuery {
     std::string_view material;  // the chosen item, a material name or "--custom--"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/words.h"
-#include "core/calculation.h"
+#include "modes/calculation.h"
 #include "tests/app/window_fixture.h"
 #include "tests/constant_bounds.h"
-#include "tests/core/calc_requests.h"
+#include "tests/modes/calc_requests.h"
 #include "tests/row_name.h"
 #include "widgets/utf8.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/mode_layout.h"
+#include "modes/mode_layout.h"
 #include "tests/app/window_fixture.h"
 
 namespace kalorium {

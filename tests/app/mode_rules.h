@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/calc_mode.h"
+#include "modes/calc_mode.h"
 
 // What each calculation mode shows, as the window tests check it: the menu command and the
 // title of each mode, and the groups of controls with the modes that show them. Indexed by

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "materials/material_selection.h"
+#include "modes/mode_materials.h"
 #include "tests/app/window_fixture.h"
-#include "tests/core/choice_names.h"
 #include "tests/materials/phase_fixture.h"
+#include "tests/modes/choice_names.h"
 
 namespace kalorium {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <variant>
 
-#include "core/calc_mode.h"
 #include "core/temperature.h"
-#include "core/text_ids.h"
+#include "modes/calc_mode.h"
+#include "modes/text_ids.h"
 
 // The checks and formulas of the "Calculation" command, without any window.
 //

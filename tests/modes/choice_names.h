@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calc_mode.h"
+#include "modes/calc_mode.h"
 
 // Short names for the kinds and units in the rows of test tables.
 namespace kalorium::testing::choice_names {

@@ -1,12 +1,12 @@
-#include "core/calculation.h"
+#include "modes/calculation.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "core/checked_math.h"
-#include "core/mode_table.h"
 #include "core/number_text.h"
+#include "modes/mode_table.h"
 
 namespace kalorium {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/calculation.h"
+#include "modes/calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "core/checked_math.h"
 #include "core/number_text.h"
-#include "tests/core/calc_requests.h"
+#include "tests/modes/calc_requests.h"
 #include "tests/row_name.h"
 
 namespace kalorium {

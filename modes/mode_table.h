@@ -5,12 +5,12 @@
 #include <span>
 #include <string_view>
 
-#include "core/calc_mode.h"
-#include "core/mode_layout.h"
+#include "modes/calc_mode.h"
+#include "modes/mode_layout.h"
 
 // One row per calculation mode: everything that differs from mode to mode, read by the layout
-// (core/mode_layout.h), the command (core/calculation.h) and the material selection
-// (materials/material_selection.h). The switches that remain over CalcMode cover every
+// (modes/mode_layout.h), the command (modes/calculation.h) and the material selection
+// (modes/mode_materials.h). The switches that remain over CalcMode cover every
 // enumerator with no default.
 namespace kalorium {
 
@@ -77,7 +77,7 @@ struct ModeVariant {
     ListedConstant listed2;                      // the melting or boiling point
 };
 
-// A mode's formula, with the values it computes on the way (core/calculation.h).
+// A mode's formula, with the values it computes on the way (modes/calculation.h).
 using ResultFormula = ResultTerms (*)(const CheckedCalculation&, const FieldValues&, HeatUnit);
 
 // Where the result's unit comes from.

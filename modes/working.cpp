@@ -1,4 +1,4 @@
-#include "core/working.h"
+#include "modes/working.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // The description of a calculation's working: which steps each mode and variant has, and that
 // the values in them are the ones the calculation read and computed.
-#include "core/working.h"
+#include "modes/working.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "tests/core/calc_requests.h"
+#include "tests/modes/calc_requests.h"
 
 namespace kalorium {
 namespace {

@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/calc_mode.h"
-#include "core/calculation.h"
 #include "core/temperature.h"
+#include "modes/calc_mode.h"
+#include "modes/calculation.h"
 
 // The working behind a result: the steps of one successful calculation, in its order of
 // evaluation, each with the values the calculation read and computed. Nothing here is worded;

@@ -1,6 +1,6 @@
-#include "core/mode_layout.h"
+#include "modes/mode_layout.h"
 
-#include "core/mode_table.h"
+#include "modes/mode_table.h"
 
 namespace kalorium {
 

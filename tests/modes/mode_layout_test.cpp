@@ -1,11 +1,11 @@
-#include "core/mode_layout.h"
+#include "modes/mode_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/core/choice_names.h"
+#include "tests/modes/choice_names.h"
 
 namespace kalorium {
 namespace {

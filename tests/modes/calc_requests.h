@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/calculation.h"
+#include "modes/calculation.h"
 
 // Requests of the calculation command as the window builds them: the fields each mode's layout
 // shows, nothing else.

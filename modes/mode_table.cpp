@@ -1,6 +1,6 @@
-#include "core/mode_table.h"
+#include "modes/mode_table.h"
 
-#include "core/calculation.h"
+#include "modes/calculation.h"
 
 namespace kalorium {
 namespace {

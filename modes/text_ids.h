@@ -1,6 +1,6 @@
 #pragma once
 
-// The texts that core and materials name but never spell: the window words each one, through
+// The texts that the calculation modes name but never spell: the window words each one, through
 // Qt's translation functions, in app/words.cpp. "%1" and "%2" in a comment mark where the
 // window puts a value in.
 namespace kalorium {
@@ -83,19 +83,6 @@ enum class TextId {
                                     //  %1 and %2!"
     ConductivityLimitMessage,       // "Thermal Conductivity is supposed to be between %1 and
                                     //  %2!"
-};
-
-// The phase of a material at a temperature, as the phase label ends.
-enum class PhaseWord {
-    None,              // no phase word: neither kind chosen, or no entry of that name
-    Unknown,           // "unknown"
-    Solid,             // "solid"
-    SolidIce,          // "solid (ice)"
-    Liquid,            // "liquid"
-    Gasiform,          // "gasiform"
-    GasiformSteam,     // "gasiform (steam)"
-    LiquidOrGasiform,  // "liquid or gasiform"
-    SolidOrLiquid,     // "solid or liquid"
 };
 
 }  // namespace kalorium

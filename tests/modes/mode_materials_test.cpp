@@ -1,4 +1,4 @@
-#include "materials/material_selection.h"
+#include "modes/mode_materials.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/choice_names.h"
+#include "tests/modes/choice_names.h"
 
 namespace kalorium {
 namespace {

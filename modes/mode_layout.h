@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc_mode.h"
-#include "core/text_ids.h"
+#include "modes/calc_mode.h"
+#include "modes/text_ids.h"
 
 // What each calculation mode shows: the groups of controls, the captions and units, the hints
 // of the two temperature fields and the place of the result label. The window applies these
