@@ -52,7 +52,7 @@ void ShowBox(const QString& text, MessageKind kind) {
 
 }  // namespace
 
-// The command reads the shown fields, lets core/calculation check them, and writes the first
+// The command reads the shown fields, lets modes/calculation check them, and writes the first
 // failure, or the scales table and the result.
 void TfKalorium::btCalcClick() {
     EmptyCells(sgScale);
@@ -81,7 +81,7 @@ void TfKalorium::btCalcClick() {
         edTemperature2->setText(Q(checked.exchange->temperature2Text));
     }
     FillScales(sgScale, checked);
-    if (request.mode != CalcMode::Scales) {
+    if (HasResult(request.mode)) {
         ShowResult(request, checked, values);
     } else {  // the scales table is the whole answer
         AnnounceScales();
@@ -127,7 +127,7 @@ void TfKalorium::ShowResult(const CalcRequest& request, const CheckedCalculation
         SetCaption(laUCalcResult, Word(*unit));
     }
     std::optional<PhaseLabel> phase;
-    if (request.mode == CalcMode::Phases) {
+    if (TellsPhase(request.mode)) {
         phase = ShowPhase(checked, values);
     }
     edCalcResult->setText(Q(FormatFixed(rResult, 2)));

@@ -49,7 +49,9 @@ void TfKalorium::ClearWorking() {
 }
 
 std::optional<std::string> TfKalorium::WorkingSource() const {
-    if (ModeOf(iCalc) == CalcMode::Radiation) {
+    // A mode with objects takes its constant from the chosen object, the others from the
+    // chosen material.
+    if (IsShown(LayoutOfMode(ModeOf(iCalc)), ControlGroup::Object)) {
         const bool custom = cobObject->currentIndex() == cobObject->count() - 1;
         return custom ? std::nullopt : std::optional(cobObject->currentText().toStdString());
     }

@@ -1,5 +1,8 @@
 #include "app/mode_keys.h"
 
+#include <vector>
+
+#include "modes/mode_layout.h"
 #include "widgets/utf8.h"
 
 namespace kalorium {
@@ -68,40 +71,45 @@ TempScale ScaleOf(const QString& key) {
     return TempScale::Kelvin;
 }
 
+// The texts stand for the kind where the mode has kinds, then for the heat unit where it
+// works in heat.
 KindAndUnit ModeTexts(CalcMode mode, const QString& expansion, const QString& phaseChange,
                       const QString& heatUnit) {
-    switch (mode) {
-        case CalcMode::Expansion:
-            return {expansion, {}};
-        case CalcMode::Transfer:
-            return {heatUnit, {}};
-        case CalcMode::Phases:
-            return {phaseChange, heatUnit};
-        case CalcMode::Scales:
-        case CalcMode::Conduction:
-        case CalcMode::Radiation:
+    std::vector<QString> texts;
+    switch (KindsOf(mode)) {
+        case VariantBy::None:
+            break;
+        case VariantBy::Expansion:
+            texts.push_back(expansion);
+            break;
+        case VariantBy::PhaseChange:
+            texts.push_back(phaseChange);
             break;
     }
-    return {};
+    if (WorksInHeat(mode)) {
+        texts.push_back(heatUnit);
+    }
+    texts.resize(2);
+    return {texts[0], texts[1]};
 }
 
 ModeChoice ChoiceOfTexts(CalcMode mode, const QString& first, const QString& second) {
     ModeChoice choice;
-    switch (mode) {
-        case CalcMode::Expansion:
+    const QString* next = &first;
+    switch (KindsOf(mode)) {
+        case VariantBy::None:
+            break;
+        case VariantBy::Expansion:
             choice.expansion = ExpansionOf(first);
+            next = &second;
             break;
-        case CalcMode::Transfer:
-            choice.heatUnit = HeatUnitOf(first);
-            break;
-        case CalcMode::Phases:
+        case VariantBy::PhaseChange:
             choice.phaseChange = PhaseChangeOf(first);
-            choice.heatUnit = HeatUnitOf(second);
+            next = &second;
             break;
-        case CalcMode::Scales:
-        case CalcMode::Conduction:
-        case CalcMode::Radiation:
-            break;
+    }
+    if (WorksInHeat(mode)) {
+        choice.heatUnit = HeatUnitOf(*next);
     }
     return choice;
 }

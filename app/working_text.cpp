@@ -1,9 +1,10 @@
 #include "app/working_text.h"
 
+#include <vector>
+
 #include "app/words.h"
 #include "core/ascii.h"
 #include "core/number_text.h"
-#include "modes/mode_table.h"
 #include "widgets/utf8.h"
 
 using namespace kalorium;
@@ -28,6 +29,18 @@ QString Index(int index) {
 // The symbol of a temperature: t in °C and °F, T in kelvin.
 QString Symbol(TempScale scale, int index) {
     return (scale == TempScale::Kelvin ? u'T' : u't') + Index(index);
+}
+
+// Puts the arguments into a line's placeholders all at once, as a substitution line has four
+// to six of them: one at a time, QString::arg would read "%4⁴" as placeholder 44.
+QString WithArguments(const QString& text, const QStringList& a) {
+    if (a.size() == 4) {
+        return text.arg(a[0], a[1], a[2], a[3]);
+    }
+    if (a.size() == 5) {
+        return text.arg(a[0], a[1], a[2], a[3], a[4]);
+    }
+    return text.arg(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5));
 }
 
 QString Typed(const TypedTemperature& typed) {
@@ -56,66 +69,73 @@ public:
     }
 
 private:
-    bool Linear() const { return w_.choice.expansion == ExpansionKind::Linear; }
     bool Melting() const { return w_.choice.phaseChange == PhaseChangeKind::Fusion; }
     QString HeatUnit() const { return Word(w_.choice.heatUnit); }
 
-    QString Variant() const {
-        switch (w_.mode) {
-            case CalcMode::Expansion:
-                return Linear() ? tr("linear") : tr("volume");
-            case CalcMode::Phases:
-                return Melting() ? tr("melting") : tr("vaporization");
-            case CalcMode::Scales:
-            case CalcMode::Transfer:
-            case CalcMode::Conduction:
-            case CalcMode::Radiation:
+    // A line of the working as a mode names it. A substitution line puts in its operands, then
+    // the heat unit where it has one, then its value; an operand that opens the formula or a
+    // bracket is written plain, one after an operator as an operand.
+    struct LineWords {
+        QString text;
+        std::vector<bool> plain;  // of each operand of a substitution line
+        bool heatUnit = false;
+    };
+
+    static LineWords Words(WorkingLine line) {
+        switch (line) {
+            case WorkingLine::LinearVariant:
+                return {tr("linear"), {}};
+            case WorkingLine::VolumeVariant:
+                return {tr("volume"), {}};
+            case WorkingLine::MeltingVariant:
+                return {tr("melting"), {}};
+            case WorkingLine::VaporizationVariant:
+                return {tr("vaporization"), {}};
+            case WorkingLine::LengthChangeSymbol:
+                return {tr("ΔL"), {}};
+            case WorkingLine::VolumeChangeSymbol:
+                return {tr("ΔV"), {}};
+            case WorkingLine::HeatSymbol:
+                return {tr("Q"), {}};
+            case WorkingLine::PowerSymbol:
+                return {tr("P"), {}};
+            case WorkingLine::LinearExpansionFormula:
+                return {tr("ΔL = α · L · (t₂ − t₁)"), {}};
+            case WorkingLine::LinearExpansionSubstitution:
+                return {tr("ΔL = %1 · %2 · (%3 − %4) m = %5 m"), {true, false, true, false}};
+            case WorkingLine::VolumeExpansionFormula:
+                return {tr("ΔV = β · V · (t₂ − t₁)"), {}};
+            case WorkingLine::VolumeExpansionSubstitution:
+                return {tr("ΔV = %1 · %2 · (%3 − %4) L = %5 L"), {true, false, true, false}};
+            case WorkingLine::TransferFormula:
+                return {tr("Q = c · m · (t₂ − t₁)"), {}};
+            case WorkingLine::TransferSubstitution:
+                return {tr("Q = %1 · %2 · (%3 − %4) %5 = %6 %5"), {true, false, true, false}, true};
+            case WorkingLine::PhaseChangeFormula:
+                return {tr("Q = m · L"), {}};
+            case WorkingLine::PhaseChangeSubstitution:
+                return {tr("Q = %1 · %2 %3 = %4 %3"), {true, false}, true};
+            case WorkingLine::ConductionFormula:
+                return {tr("P = k · A · (t₁ − t₂) / d"), {}};
+            case WorkingLine::ConductionSubstitution:
+                return {tr("P = %1 · %2 · (%3 − %4) / %5 W = %6 W"),
+                        {true, false, true, false, false}};
+            case WorkingLine::RadiationFormula:
+                return {tr("P = σ · A · ε · (T₂⁴ − "
+                           "T₁⁴)"),
+                        {}};
+            case WorkingLine::RadiationSubstitution:
                 break;
         }
-        return {};
+        return {tr("P = %1 · %2 · %3 · (%4⁴ − %5⁴) W = %6 W"), {true, false, false, true, false}};
     }
 
-    QString Line(const TitleStep&) const {
-        const QString title = Word(RowOf(w_.mode).title);
-        const QString variant = Variant();
-        return variant.isEmpty() ? title : tr("%1, %2").arg(title, variant);
+    QString Line(const TitleStep& s) const {
+        const QString title = Word(s.title);
+        return s.variant ? tr("%1, %2").arg(title, Words(*s.variant).text) : title;
     }
 
-    // The symbol of the result, as the formula line names it.
-    QString ResultSymbol() const {
-        switch (w_.mode) {
-            case CalcMode::Expansion:
-                return Linear() ? tr("ΔL") : tr("ΔV");
-            case CalcMode::Transfer:
-            case CalcMode::Phases:
-                return tr("Q");
-            case CalcMode::Scales:
-            case CalcMode::Conduction:
-            case CalcMode::Radiation:
-                break;
-        }
-        return tr("P");
-    }
-
-    QString Line(const FormulaStep&) const {
-        switch (w_.mode) {
-            case CalcMode::Expansion:
-                return Linear() ? tr("ΔL = α · L · (t₂ − t₁)") : tr("ΔV = β · V · (t₂ − t₁)");
-            case CalcMode::Transfer:
-                return tr("Q = c · m · (t₂ − t₁)");
-            case CalcMode::Phases:
-                return tr("Q = m · L");
-            case CalcMode::Conduction:
-                return tr("P = k · A · (t₁ − t₂) / d");
-            case CalcMode::Radiation:
-                return tr(
-                    "P = σ · A · ε · (T₂⁴ − "
-                    "T₁⁴)");
-            case CalcMode::Scales:
-                break;
-        }
-        return {};
-    }
+    QString Line(const FormulaStep& s) const { return Words(s.line).text; }
 
     QString Line(const TypedStep& s) const {
         return tr("%1 = %2, as typed").arg(Symbol(s.typed.scale, s.index), Typed(s.typed));
@@ -154,8 +174,11 @@ private:
         const QString heat = HeatUnit();
         QString text;
         switch (v.term) {
-            case Term::ExpansionCoefficient:
-                text = Linear() ? tr("α = %1 1/°C").arg(n) : tr("β = %1 1/°C").arg(n);
+            case Term::LinearCoefficient:
+                text = tr("α = %1 1/°C").arg(n);
+                break;
+            case Term::VolumeCoefficient:
+                text = tr("β = %1 1/°C").arg(n);
                 break;
             case Term::Length:
                 text = tr("L = %1 m").arg(n);
@@ -210,8 +233,9 @@ private:
     }
 
     static bool IsConstant(Term term) {
-        return term == Term::ExpansionCoefficient || term == Term::SpecificHeat ||
-               term == Term::LatentHeat || term == Term::Conductivity || term == Term::Emissivity;
+        return term == Term::LinearCoefficient || term == Term::VolumeCoefficient ||
+               term == Term::SpecificHeat || term == Term::LatentHeat ||
+               term == Term::Conductivity || term == Term::Emissivity;
     }
 
     QString Line(const GivenStep& s) const {
@@ -229,35 +253,21 @@ private:
     }
 
     QString Line(const SubstitutionStep& s) const {
-        // Operands that open the formula or a bracket are written plain, the others after an
-        // operator as operands.
-        const auto plain = [&s](std::size_t i) {
-            return i < s.operands.size() ? Number(s.operands[i]) : QString();
-        };
-        const auto after = [&s](std::size_t i) {
-            return i < s.operands.size() ? Operand(s.operands[i]) : QString();
-        };
-        const QString value = Number(s.value);
-        switch (w_.mode) {
-            case CalcMode::Expansion:
-                return (Linear() ? tr("ΔL = %1 · %2 · (%3 − %4) m = %5 m")
-                                 : tr("ΔV = %1 · %2 · (%3 − %4) L = %5 L"))
-                    .arg(plain(0), after(1), plain(2), after(3), value);
-            case CalcMode::Transfer:
-                return tr("Q = %1 · %2 · (%3 − %4) %5 = %6 %5")
-                    .arg(plain(0), after(1), plain(2), after(3), HeatUnit(), value);
-            case CalcMode::Phases:
-                return tr("Q = %1 · %2 %3 = %4 %3").arg(plain(0), after(1), HeatUnit(), value);
-            case CalcMode::Conduction:
-                return tr("P = %1 · %2 · (%3 − %4) / %5 W = %6 W")
-                    .arg(plain(0), after(1), plain(2), after(3), after(4), value);
-            case CalcMode::Radiation:
-                return tr("P = %1 · %2 · %3 · (%4⁴ − %5⁴) W = %6 W")
-                    .arg(plain(0), after(1), after(2), plain(3), after(4), value);
-            case CalcMode::Scales:
-                break;
+        const LineWords words = Words(s.line);
+        QStringList arguments;
+        for (std::size_t i = 0; i < words.plain.size(); ++i) {
+            if (i >= s.operands.size()) {
+                arguments << QString();
+            } else {
+                const double operand = s.operands[i];
+                arguments << (words.plain[i] ? Number(operand) : Operand(operand));
+            }
         }
-        return {};
+        if (words.heatUnit) {
+            arguments << HeatUnit();
+        }
+        arguments << Number(s.value);
+        return WithArguments(words.text, arguments);
     }
 
     QString Line(const FactorStep& s) const {
@@ -323,8 +333,8 @@ private:
         return tr("P = 0: the object neither gains nor loses heat");
     }
 
-    QString Line(const ResultStep&) const {
-        return tr("%1 = %2 %3").arg(ResultSymbol(), resultText_, resultUnit_);
+    QString Line(const ResultStep& s) const {
+        return tr("%1 = %2 %3").arg(Words(s.symbol).text, resultText_, resultUnit_);
     }
 
     const Working& w_;

@@ -6,7 +6,8 @@
 
 #include "core/checked_math.h"
 #include "core/number_text.h"
-#include "modes/mode_table.h"
+#include "modes/mode.h"
+#include "modes/quantities.h"
 
 namespace kalorium {
 namespace {
@@ -33,8 +34,12 @@ const ConstantLimit* LimitFor(const CalcRequest& request) {
     return VariantOf(row, ChoiceOf(request)).limits[HeatIndex(row, request.heatUnit)];
 }
 
+TextId FieldName(Term term) {
+    return QuantityOf(term).fieldName.value();
+}
+
 TextId QuantityName(const CalcRequest& request) {
-    return VariantOf(RowOf(request.mode), ChoiceOf(request)).quantityName;
+    return FieldName(VariantOf(RowOf(request.mode), ChoiceOf(request)).quantity.value());
 }
 
 Scales ToScales(double typed, TempScale scale) {
@@ -61,7 +66,7 @@ bool ShownAndFilled(const std::optional<std::string>& field) {
 class CommandRun {
 public:
     CommandRun(const CalcRequest& request, FieldValues& values)
-        : request_(request), values_(values) {}
+        : request_(request), checks_(RowOf(request.mode).checks), values_(values) {}
 
     CalcCheck Run() {
         ReadTemperatures();
@@ -109,10 +114,10 @@ private:
     // first temperature is recorded, and the second is still read.
     void ReadTemperatures() {
         if (request_.temperature.empty()) {
-            if (request_.mode == CalcMode::Phases) {
+            if (checks_.temperatureOptional) {
                 return;
             }
-            Fail(Missing(TextId::Temperature1Field, CalcField::Temperature));
+            Fail(Missing(FieldName(Term::Temperature1), CalcField::Temperature));
         } else {
             checked_.temperatureCount = 1;
             values_.temp1 = ParseNumber(request_.temperature);
@@ -121,8 +126,8 @@ private:
             return;
         }
         if (request_.temperature2->empty()) {
-            if (request_.mode != CalcMode::Scales) {
-                Fail(Missing(TextId::Temperature2Field, CalcField::Temperature2));
+            if (!checks_.secondTemperatureOptional) {
+                Fail(Missing(FieldName(Term::Temperature2), CalcField::Temperature2));
             }
             return;
         }
@@ -144,7 +149,7 @@ private:
         if (!Shown(request_.quantity2)) {
             return;
         }
-        if (auto number = ReadRequired(*request_.quantity2, false, TextId::ThicknessField,
+        if (auto number = ReadRequired(*request_.quantity2, false, FieldName(Term::Thickness),
                                        CalcField::Quantity2)) {
             values_.quantity2 = *number;
         }
@@ -156,9 +161,8 @@ private:
         if (!Shown(request_.constant)) {
             return;
         }
-        const ModeRow& row = RowOf(request_.mode);
-        auto number = ReadRequired(*request_.constant, row.constantMayBeNegative, row.constantName,
-                                   CalcField::Constant);
+        auto number = ReadRequired(*request_.constant, checks_.constantMayBeNegative,
+                                   FieldName(checks_.constant), CalcField::Constant);
         if (!number) {
             return;
         }
@@ -181,11 +185,12 @@ private:
         }
     }
 
-    // The emissivity range is physics, not plausibility, so it holds even with the checking off.
+    // A range of physics, unlike a plausible limit, holds even with the checking off.
     void TestConstantRanges() {
         const double constant = values_.constant;
-        if (request_.mode == CalcMode::Radiation && (Less(constant, 0) || Greater(constant, 1))) {
-            Fail(Message(TextId::EmissivityRangeMessage, CalcField::Constant));
+        if (const auto& range = checks_.constantRange;
+            range && (Less(constant, range->lowest) || Greater(constant, range->highest))) {
+            Fail(Message(range->message, CalcField::Constant));
             return;
         }
         if (request_.constantsCheckingDisabled) {
@@ -201,11 +206,11 @@ private:
 
     // The melting or boiling point is always in °C, whatever scale the temperatures are typed in.
     void TestPointOrExchange() {
-        if (request_.mode == CalcMode::Phases) {
+        if (checks_.pointInCelsius) {
             if (ShownAndFilled(request_.constant2) && Less(CelsiusToKelvin(values_.constant2), 0)) {
                 Fail(Message(TextId::BelowAbsoluteZeroMessage, CalcField::Constant2));
             }
-        } else if (request_.mode == CalcMode::Conduction && Less(values_.temp1, values_.temp2)) {
+        } else if (checks_.hotFirst && Less(values_.temp1, values_.temp2)) {
             std::swap(values_.temp1, values_.temp2);
             std::swap(checked_.temperatures[0], checked_.temperatures[1]);
             checked_.exchange =
@@ -214,14 +219,11 @@ private:
     }
 
     const CalcRequest& request_;
+    const ModeChecks& checks_;
     FieldValues& values_;
     std::optional<CalcFailure> failure_;
     CheckedCalculation checked_;
 };
-
-double FourthPower(double x) {
-    return Mul(Mul(Mul(x, x), x), x);
-}
 
 }  // namespace
 
@@ -239,71 +241,6 @@ ResultTerms EvaluateResult(CalcMode mode, const CheckedCalculation& checked,
     return formula(checked, values, heatUnit);
 }
 
-double ComputeResult(CalcMode mode, const CheckedCalculation& checked, const FieldValues& values,
-                     HeatUnit heatUnit) {
-    return EvaluateResult(mode, checked, values, heatUnit).result;
-}
-
-namespace {
-
-// The terms that expansion, heat transfer and conduction share, in their order of evaluation:
-// (to − from) × (constant × quantity).
-ResultTerms DifferenceTimesProduct(double from, double to, const FieldValues& values) {
-    ResultTerms t;
-    t.difference = Sub(to, from);
-    t.product = Mul(values.constant, values.quantity);
-    t.amount = Mul(t.difference, t.product);
-    return t;
-}
-
-}  // namespace
-
-ResultTerms ExpansionResult(const CheckedCalculation& checked, const FieldValues& values,
-                            HeatUnit) {
-    ResultTerms t = DifferenceTimesProduct(checked.temperatures[0].celsius,
-                                           checked.temperatures[1].celsius, values);
-    t.result = Mul(t.amount, kThousand);
-    return t;
-}
-
-ResultTerms TransferResult(const CheckedCalculation& checked, const FieldValues& values,
-                           HeatUnit heatUnit) {
-    ResultTerms t = DifferenceTimesProduct(checked.temperatures[0].celsius,
-                                           checked.temperatures[1].celsius, values);
-    t.result = heatUnit == HeatUnit::Joule ? Div(t.amount, kThousand) : t.amount;
-    return t;
-}
-
-ResultTerms PhaseChangeResult(const CheckedCalculation&, const FieldValues& values, HeatUnit) {
-    ResultTerms t;
-    t.result = Mul(values.quantity, values.constant);
-    return t;
-}
-
-ResultTerms ConductionResult(const CheckedCalculation& checked, const FieldValues& values,
-                             HeatUnit) {
-    // After the exchange the hot temperature comes first: the difference is hot − cold.
-    ResultTerms t = DifferenceTimesProduct(checked.temperatures[1].celsius,
-                                           checked.temperatures[0].celsius, values);
-    t.thickness = Mul(values.quantity2, kCentimetre);
-    t.result = Div(t.amount, t.thickness);
-    return t;
-}
-
-ResultTerms RadiationResult(const CheckedCalculation& checked, const FieldValues& values,
-                            HeatUnit) {
-    const Scales& object = checked.temperatures[0];
-    const Scales& environment = checked.temperatures[1];
-    ResultTerms t;
-    t.fourthPower2 = FourthPower(environment.kelvin);
-    t.fourthPower1 = FourthPower(object.kelvin);
-    t.difference = Sub(t.fourthPower2, t.fourthPower1);
-    t.product = Mul(kStefanBoltzmann, values.quantity);
-    t.factor = Mul(t.product, values.constant);
-    t.result = Mul(t.difference, t.factor);
-    return t;
-}
-
 std::optional<HeatUnit> ResultUnit(CalcMode mode, HeatUnit heatUnit) {
     switch (RowOf(mode).resultUnit) {
         case ResultUnitRule::Fixed:
@@ -318,6 +255,14 @@ std::optional<HeatUnit> ResultUnit(CalcMode mode, HeatUnit heatUnit) {
 
 bool ResultUnitBeforeResult(CalcMode mode) {
     return RowOf(mode).resultUnit == ResultUnitRule::AsWorked;
+}
+
+bool HasResult(CalcMode mode) {
+    return RowOf(mode).formula != nullptr;
+}
+
+bool TellsPhase(CalcMode mode) {
+    return RowOf(mode).tellsPhase;
 }
 
 }  // namespace kalorium

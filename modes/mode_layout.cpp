@@ -1,6 +1,8 @@
 #include "modes/mode_layout.h"
 
-#include "modes/mode_table.h"
+#include <algorithm>
+
+#include "modes/quantities.h"
 
 namespace kalorium {
 
@@ -13,17 +15,45 @@ const ModeLayout& LayoutOfMode(CalcMode mode) {
 }
 
 bool IsShown(const ModeLayout& layout, ControlGroup group) {
-    return layout.shown[static_cast<std::size_t>(group)];
+    const ShownGroups& shown = layout.shown;
+    switch (group) {
+        case ControlGroup::SecondTemperature:
+            return shown.secondTemperature;
+        case ControlGroup::Choice:
+            return shown.choice;
+        case ControlGroup::Material:
+            return shown.material;
+        case ControlGroup::Object:
+            return shown.object;
+        case ControlGroup::Quantity:
+            return shown.quantity;
+        case ControlGroup::Thickness:
+            return shown.thickness;
+        case ControlGroup::Constant:
+            return shown.constant;
+        case ControlGroup::SecondConstant:
+            return shown.secondConstant;
+        case ControlGroup::Result:
+            break;
+    }
+    return shown.result;
 }
 
 bool HasKinds(CalcMode mode) {
-    return RowOf(mode).variantBy != VariantBy::None;
+    return KindsOf(mode) != VariantBy::None;
+}
+
+VariantBy KindsOf(CalcMode mode) {
+    return RowOf(mode).variantBy;
+}
+
+bool WorksInHeat(CalcMode mode) {
+    return RowOf(mode).resultUnit != ResultUnitRule::Fixed;
 }
 
 HeatUnit HeatUnitOnEntering(CalcMode mode, HeatUnit heatUnit) {
-    const ModeRow& row = RowOf(mode);
-    const bool worksInHeat = row.resultUnit != ResultUnitRule::Fixed;
-    return worksInHeat && heatUnit != HeatUnit::Kilocalorie ? row.jouleUnit : heatUnit;
+    return WorksInHeat(mode) && heatUnit != HeatUnit::Kilocalorie ? RowOf(mode).jouleUnit
+                                                                  : heatUnit;
 }
 
 std::optional<TempScale> TempUnitOfScale(int scaleIndex) {
@@ -40,7 +70,18 @@ HeatUnit HeatResultUnit(HeatUnit heatUnit) {
 
 std::vector<Caption> CalcLabels(CalcMode mode, const ModeChoice& choice) {
     std::vector<Caption> captions;
-    for (const CaptionRule& rule : VariantOf(RowOf(mode), choice).captions) {
+    const ModeVariant& variant = VariantOf(RowOf(mode), choice);
+    if (variant.quantity) {
+        const QuantityRow& quantity = QuantityOf(*variant.quantity);
+        // A quantity without a caption of its own keeps the one of the window's design.
+        if (quantity.caption) {
+            captions.push_back({CaptionTarget::Quantity, quantity.caption, std::nullopt});
+        }
+        if (quantity.unit) {
+            captions.push_back({CaptionTarget::QuantityUnit, quantity.unit, std::nullopt});
+        }
+    }
+    for (const CaptionRule& rule : variant.captions) {
         std::optional<HeatUnit> unit;
         switch (rule.fill) {
             case CaptionFill::None:
@@ -54,6 +95,9 @@ std::vector<Caption> CalcLabels(CalcMode mode, const ModeChoice& choice) {
         }
         captions.push_back({rule.target, rule.text, unit});
     }
+    // In the order of CaptionTarget, the quantity's after the kinds.
+    std::stable_sort(captions.begin(), captions.end(),
+                     [](const Caption& a, const Caption& b) { return a.target < b.target; });
     return captions;
 }
 

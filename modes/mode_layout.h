@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "modes/calc_mode.h"
+#include "modes/mode.h"
 #include "modes/text_ids.h"
 
 // What each calculation mode shows: the groups of controls, the captions and units, the hints
@@ -19,49 +20,6 @@ namespace kalorium {
 //   Title(CalcMode::Transfer) -> TransferTitle ("Heat transfer")
 TextId Title(CalcMode mode);
 
-// Groups of controls that are always shown or hidden together.
-enum class ControlGroup {
-    SecondTemperature,  // the second temperature with its label
-    Choice,             // the two kinds
-    Material,           // the material list with its label
-    Object,             // the object list with its label
-    Quantity,           // the quantity with its label and unit
-    Thickness,          // the thickness with its label and unit
-    Constant,           // the constant with its label
-    SecondConstant,     // the melting or boiling point with its label, unit and the phase
-    Result,             // the result with its label and unit
-};
-
-constexpr bool IsLast(ControlGroup group) {
-    switch (group) {
-        case ControlGroup::SecondTemperature:
-        case ControlGroup::Choice:
-        case ControlGroup::Material:
-        case ControlGroup::Object:
-        case ControlGroup::Quantity:
-        case ControlGroup::Thickness:
-        case ControlGroup::Constant:
-        case ControlGroup::SecondConstant:
-            return false;
-        case ControlGroup::Result:
-            return true;
-    }
-    return false;
-}
-
-inline constexpr std::size_t kControlGroupCount = CountOf<ControlGroup>();
-
-struct ModeLayout {
-    TextId temperatureCaption;                   // of the first temperature
-    std::array<bool, kControlGroupCount> shown;  // indexed by ControlGroup
-    bool hintsOn;
-    // The hints the mode writes onto the two temperature fields; nullopt where the fields keep
-    // the hints they have.
-    std::optional<TextId> temperatureHint;
-    std::optional<TextId> temperature2Hint;
-    int resultLabelLeft;  // of the result's label, in design pixels
-};
-
 //   LayoutOfMode(CalcMode::Phases).temperatureCaption -> TemperatureCaption ("Temperature")
 //   LayoutOfMode(CalcMode::Radiation).resultLabelLeft -> 750
 const ModeLayout& LayoutOfMode(CalcMode mode);
@@ -70,18 +28,11 @@ bool IsShown(const ModeLayout& layout, ControlGroup group);
 
 // Whether the two radio buttons choose a kind in the mode: expansion and phase changes.
 bool HasKinds(CalcMode mode);
-
-// The captions a mode switch writes, by what they name.
-enum class CaptionTarget {
-    FirstKind,     // the first radio button: linear expansion or melting
-    SecondKind,    // the second radio button: volume expansion or vaporization
-    Quantity,      // the quantity's name
-    QuantityUnit,  // the quantity's unit
-    Constant,      // the constant's name and unit
-    Constant2,     // the melting or boiling point's name
-    Result,        // the result's name
-    ResultUnit,    // the result's unit
-};
+// Which kind the radio buttons choose: VariantBy::None in a mode without kinds.
+//   KindsOf(CalcMode::Phases) -> PhaseChange
+VariantBy KindsOf(CalcMode mode);
+// Whether the mode works with a heat unit: heat transfer and phase changes.
+bool WorksInHeat(CalcMode mode);
 
 // A caption: a text, with the unit in its "%1" where unit is set; or, without a text, the unit
 // alone.

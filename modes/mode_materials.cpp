@@ -1,7 +1,7 @@
 #include "modes/mode_materials.h"
 
-#include "modes/mode_table.h"
 #include "core/number_text.h"
+#include "modes/mode.h"
 
 namespace kalorium {
 namespace {
@@ -57,7 +57,7 @@ std::optional<std::string> Shown(const TMaterial& material, const ListedConstant
 }  // namespace
 
 MaterialFilter CommandFilter(CalcMode mode, ExpansionKind expansion) {
-    const bool solidsOnly = mode == CalcMode::Expansion && expansion == ExpansionKind::Linear;
+    const bool solidsOnly = VariantOf(RowOf(mode), {.expansion = expansion}).solidsOnly;
     return solidsOnly ? MaterialFilter::Solids : MaterialFilter::All;
 }
 

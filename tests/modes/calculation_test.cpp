@@ -218,7 +218,7 @@ TEST(CheckCalculation, EndsTheCommandAtTheFirstErrorItMeets) {
 double Result(const CalcRequest& request) {
     FieldValues values;
     const auto checked = std::get<CheckedCalculation>(CheckCalculation(request, values));
-    return ComputeResult(request.mode, checked, values, request.heatUnit);
+    return EvaluateResult(request.mode, checked, values, request.heatUnit).result;
 }
 
 struct ResultCase {

@@ -1,0 +1,99 @@
+// Heat conduction: the heat flowing through a wall from its hot side to its cold side.
+#include "core/checked_math.h"
+#include "modes/mode.h"
+#include "modes/quantities.h"
+
+namespace kalorium {
+namespace {
+
+using enum CaptionTarget;
+
+constexpr CaptionRule kConductionCaptions[] = {
+    {Constant, TextId::ThermalConductivityCaption},
+    {Result, TextId::RateOfHeatTransferResult},
+    {ResultUnit, TextId::WattUnit},
+};
+
+constexpr ConstantLimit kConductivityLimit{false,   0.01,  2000, TextId::ConductivityLimitMessage,
+                                           "0.010", "2000"};
+
+//   ((T1 - T2) °C × (k × A)) / (d × 0.01)
+ResultTerms ConductionResult(const CheckedCalculation& checked, const FieldValues& values,
+                             HeatUnit) {
+    // After the exchange the hot temperature comes first: the difference is hot − cold.
+    ResultTerms t = DifferenceTimesProduct(checked.temperatures[1].celsius,
+                                           checked.temperatures[0].celsius, values);
+    t.thickness = Mul(values.quantity2, QuantityOf(Term::Thickness).toSi);
+    t.result = Div(t.amount, t.thickness);
+    return t;
+}
+
+// Exchange (when hot and cold were exchanged), Given, Factor (cm to m), Substitution.
+void ConductionWorking(const WorkingInput& in, std::optional<std::string> source,
+                       std::vector<WorkingStep>& steps) {
+    const double conductivity = in.values.constant;
+    const double area = in.values.quantity;
+    const double thickness = in.values.quantity2;
+    if (in.checked.exchange) {
+        steps.emplace_back(ExchangeStep{Typed(in, in.values.temp1), Typed(in, in.values.temp2)});
+    }
+    steps.emplace_back(GivenStep{{{Term::Conductivity, conductivity, std::nullopt},
+                                  {Term::Area, area, std::nullopt},
+                                  {Term::Thickness, thickness, std::nullopt},
+                                  GivenTemperature(in, Term::Temperature1, 0),
+                                  GivenTemperature(in, Term::Temperature2, 1)},
+                                 std::move(source)});
+    steps.emplace_back(FactorStep{UnitFactor::CentimetreToMetre, thickness,
+                                  QuantityOf(Term::Thickness).toSi, in.terms.thickness});
+    const double hot = in.checked.temperatures[0].celsius;
+    const double cold = in.checked.temperatures[1].celsius;
+    steps.emplace_back(SubstitutionStep{in.variant.lines.substitution,
+                                        {conductivity, area, hot, cold, in.terms.thickness},
+                                        in.terms.result});
+}
+
+constexpr ModeRow kConduction{
+    .mode = CalcMode::Conduction,
+    .title = TextId::ConductionTitle,
+    .layout = {.temperatureCaption = TextId::Temperature1Caption,
+               .shown = {.secondTemperature = true,
+                         .material = true,
+                         .quantity = true,
+                         .thickness = true,
+                         .constant = true,
+                         .result = true},
+               .hintsOn = true,
+               .temperatureHint = TextId::HotObjectHint,
+               .temperature2Hint = TextId::ColdObjectHint,
+               .resultLabelLeft = 766},
+    .variantBy = VariantBy::None,
+    .variants = Twice({
+        .captions = kConductionCaptions,
+        .quantity = Term::Area,
+        .kcalConstantCaption = std::nullopt,
+        .limits = {&kConductivityLimit, &kConductivityLimit},
+        .listed = {Fixed(MaterialConstant::Conductivity, 3),
+                   Fixed(MaterialConstant::Conductivity, 3)},
+        .listed2 = {},
+        .solidsOnly = false,
+        .lines = {std::nullopt, WorkingLine::ConductionFormula, WorkingLine::ConductionSubstitution,
+                  WorkingLine::PowerSymbol},
+    }),
+    .jouleUnit = HeatUnit::Joule,
+    .checks = {.constant = Term::Conductivity, .hotFirst = true},
+    .needed = MaterialConstant::Conductivity,
+    .formulaScale = TempScale::Celsius,
+    .formula = ConductionResult,
+    .working = ConductionWorking,
+    .resultUnit = ResultUnitRule::Fixed,
+    .tellsPhase = false,
+};
+
+}  // namespace
+
+template <>
+const ModeRow& ModeFile<CalcMode::Conduction>() {
+    return kConduction;
+}
+
+}  // namespace kalorium

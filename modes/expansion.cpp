@@ -1,0 +1,115 @@
+// Thermal expansion: the change of a solid's length or of a volume between two temperatures.
+#include "core/checked_math.h"
+#include "modes/mode.h"
+
+namespace kalorium {
+namespace {
+
+using enum CaptionTarget;
+
+constexpr CaptionRule kLinearCaptions[] = {
+    {FirstKind, TextId::LinearExpansionKind},     {SecondKind, TextId::VolumeExpansionKind},
+    {Constant, TextId::LinearCoefficientCaption}, {Result, TextId::LinearExpansionResult},
+    {ResultUnit, TextId::MillimetreUnit},
+};
+constexpr CaptionRule kVolumeCaptions[] = {
+    {FirstKind, TextId::LinearExpansionKind},     {SecondKind, TextId::VolumeExpansionKind},
+    {Constant, TextId::VolumeCoefficientCaption}, {Result, TextId::VolumeExpansionResult},
+    {ResultUnit, TextId::MillilitreUnit},
+};
+
+constexpr ConstantLimit kLinearExpansionLimit{
+    true, 4e-7, 2.9e-5, TextId::LinearCoefficientLimitMessage, "\u00B10.4E-6", "\u00B129E-6"};
+constexpr ConstantLimit kVolumeExpansionLimit{
+    true, 1e-6, 0.0034, TextId::VolumeCoefficientLimitMessage, "\u00B11E-6", "\u00B13400E-6"};
+
+//   (T2 - T1) °C × (α × L) × 1000, in mm or mL
+ResultTerms ExpansionResult(const CheckedCalculation& checked, const FieldValues& values,
+                            HeatUnit) {
+    ResultTerms t = DifferenceTimesProduct(checked.temperatures[0].celsius,
+                                           checked.temperatures[1].celsius, values);
+    t.result = Mul(t.amount, kThousand);
+    return t;
+}
+
+// Given, Substitution, Factor (m to mm or L to mL).
+void ExpansionWorking(const WorkingInput& in, std::optional<std::string> source,
+                      std::vector<WorkingStep>& steps) {
+    const bool linear = in.choice.expansion == ExpansionKind::Linear;
+    const double coefficient = in.values.constant;
+    const double size = in.values.quantity;
+    const double t1 = in.checked.temperatures[0].celsius;
+    const double t2 = in.checked.temperatures[1].celsius;
+    steps.emplace_back(GivenStep{
+        {{linear ? Term::LinearCoefficient : Term::VolumeCoefficient, coefficient, std::nullopt},
+         {linear ? Term::Length : Term::Volume, size, std::nullopt},
+         GivenTemperature(in, Term::Temperature1, 0),
+         GivenTemperature(in, Term::Temperature2, 1)},
+        std::move(source)});
+    steps.emplace_back(SubstitutionStep{
+        in.variant.lines.substitution, {coefficient, size, t2, t1}, in.terms.amount});
+    steps.emplace_back(
+        FactorStep{linear ? UnitFactor::MetreToMillimetre : UnitFactor::LitreToMillilitre,
+                   in.terms.amount, kThousand, in.terms.result});
+}
+
+constexpr ModeRow kExpansion{
+    .mode = CalcMode::Expansion,
+    .title = TextId::ExpansionTitle,
+    .layout = {.temperatureCaption = TextId::Temperature1Caption,
+               .shown = {.secondTemperature = true,
+                         .choice = true,
+                         .material = true,
+                         .quantity = true,
+                         .constant = true,
+                         .result = true},
+               .hintsOn = false,
+               .temperatureHint = std::nullopt,
+               .temperature2Hint = std::nullopt,
+               .resultLabelLeft = 766},
+    .variantBy = VariantBy::Expansion,
+    .variants = {{
+        {
+            .captions = kLinearCaptions,
+            .quantity = Term::Length,
+            .kcalConstantCaption = std::nullopt,
+            .limits = {&kLinearExpansionLimit, &kLinearExpansionLimit},
+            .listed = {Exp2(MaterialConstant::Alpha), Exp2(MaterialConstant::Alpha)},
+            .listed2 = {},
+            // Linear expansion is the expansion of solids.
+            .solidsOnly = true,
+            .lines = {WorkingLine::LinearVariant, WorkingLine::LinearExpansionFormula,
+                      WorkingLine::LinearExpansionSubstitution, WorkingLine::LengthChangeSymbol},
+        },
+        {
+            .captions = kVolumeCaptions,
+            .quantity = Term::Volume,
+            .kcalConstantCaption = std::nullopt,
+            .limits = {&kVolumeExpansionLimit, &kVolumeExpansionLimit},
+            .listed = {Exp2(MaterialConstant::Beta), Exp2(MaterialConstant::Beta)},
+            .listed2 = {},
+            .solidsOnly = false,
+            .lines = {WorkingLine::VolumeVariant, WorkingLine::VolumeExpansionFormula,
+                      WorkingLine::VolumeExpansionSubstitution, WorkingLine::VolumeChangeSymbol},
+        },
+    }},
+    .jouleUnit = HeatUnit::Joule,
+    // Both coefficients are named "expansion coefficient" in a failure.
+    .checks = {.constant = Term::LinearCoefficient, .constantMayBeNegative = true},
+    // Linear expansion too asks for Beta: the list is the same for both kinds.
+    .needed = MaterialConstant::Beta,
+    .formulaScale = TempScale::Celsius,
+    .formula = ExpansionResult,
+    .working = ExpansionWorking,
+    .resultUnit = ResultUnitRule::Fixed,
+    .tellsPhase = false,
+};
+
+}  // namespace
+
+template <>
+const ModeRow& ModeFile<CalcMode::Expansion>() {
+    return kExpansion;
+}
+
+}  // namespace kalorium

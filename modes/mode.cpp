@@ -1,0 +1,75 @@
+#include "modes/mode.h"
+
+#include <utility>
+
+#include "core/checked_math.h"
+
+namespace kalorium {
+namespace {
+
+template <std::size_t... index>
+constexpr std::array<const ModeRow& (*)(), kModeCount> ModeFiles(std::index_sequence<index...>) {
+    return {&ModeFile<static_cast<CalcMode>(index)>...};
+}
+
+// Each CalcMode's file, in the order of CalcMode.
+constexpr auto kModeFiles = ModeFiles(std::make_index_sequence<kModeCount>());
+
+double InScale(const Scales& scales, TempScale scale) {
+    switch (scale) {
+        case TempScale::Celsius:
+            return scales.celsius;
+        case TempScale::Fahrenheit:
+            return scales.fahrenheit;
+        case TempScale::Kelvin:
+            break;
+    }
+    return scales.kelvin;
+}
+
+}  // namespace
+
+const ModeRow& RowOf(CalcMode mode) {
+    return kModeFiles[IndexOf(mode)]();
+}
+
+const ModeVariant& VariantOf(const ModeRow& row, const ModeChoice& choice) {
+    switch (row.variantBy) {
+        case VariantBy::None:
+            break;
+        case VariantBy::Expansion:
+            return row.variants[choice.expansion == ExpansionKind::Linear ? 0 : 1];
+        case VariantBy::PhaseChange:
+            return row.variants[choice.phaseChange == PhaseChangeKind::Fusion ? 0 : 1];
+    }
+    return row.variants[0];
+}
+
+std::size_t HeatIndex(const ModeRow& row, HeatUnit heatUnit) {
+    return heatUnit == row.jouleUnit ? 0 : 1;
+}
+
+GivenValue GivenTemperature(const WorkingInput& in, Term term, int i) {
+    const double typed = i == 0 ? in.values.temp1 : in.values.temp2;
+    GivenValue given{term,
+                     InScale(in.checked.temperatures[static_cast<std::size_t>(i)], in.formulaScale),
+                     std::nullopt};
+    if (in.typedScale != in.formulaScale) {
+        given.typed = Typed(in, typed);
+    }
+    return given;
+}
+
+ResultTerms DifferenceTimesProduct(double from, double to, const FieldValues& values) {
+    ResultTerms t;
+    t.difference = Sub(to, from);
+    t.product = Mul(values.constant, values.quantity);
+    t.amount = Mul(t.difference, t.product);
+    return t;
+}
+
+TypedTemperature Typed(const WorkingInput& in, double value) {
+    return {value, in.typedScale};
+}
+
+}  // namespace kalorium

@@ -1,0 +1,274 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/temperature.h"
+#include "modes/calc_mode.h"
+#include "modes/calc_values.h"
+#include "modes/text_ids.h"
+#include "modes/working_steps.h"
+
+// What a calculation mode is, as each mode's file (modes/scales.cpp, expansion.cpp,
+// transfer.cpp, phases.cpp, conduction.cpp, radiation.cpp) writes it down: its layout and
+// captions, its checks and limits, the constants it lists, its formula and the steps of its
+// working. Everything here is an id or a number; the window words the ids. The code that
+// reads a mode (the layout, the check, the working, the material list) asks RowOf and never
+// which mode it is.
+//
+// Adding a mode: an enumerator in modes/calc_mode.h and a file of its own that defines
+// ModeFile<CalcMode::TheNewOne>() (the build lists it under "undefined reference" until then),
+// and whatever else the compiler names.
+namespace kalorium {
+
+// Groups of controls that are always shown or hidden together.
+enum class ControlGroup {
+    SecondTemperature,  // the second temperature with its label
+    Choice,             // the two kinds
+    Material,           // the material list with its label
+    Object,             // the object list with its label
+    Quantity,           // the quantity with its label and unit
+    Thickness,          // the thickness with its label and unit
+    Constant,           // the constant with its label
+    SecondConstant,     // the melting or boiling point with its label, unit and the phase
+    Result,             // the result with its label and unit
+};
+
+constexpr bool IsLast(ControlGroup group) {
+    switch (group) {
+        case ControlGroup::SecondTemperature:
+        case ControlGroup::Choice:
+        case ControlGroup::Material:
+        case ControlGroup::Object:
+        case ControlGroup::Quantity:
+        case ControlGroup::Thickness:
+        case ControlGroup::Constant:
+        case ControlGroup::SecondConstant:
+            return false;
+        case ControlGroup::Result:
+            return true;
+    }
+    return false;
+}
+
+inline constexpr std::size_t kControlGroupCount = CountOf<ControlGroup>();
+
+// Which groups of controls a mode shows, one member per ControlGroup.
+struct ShownGroups {
+    bool secondTemperature = false;
+    bool choice = false;
+    bool material = false;
+    bool object = false;
+    bool quantity = false;
+    bool thickness = false;
+    bool constant = false;
+    bool secondConstant = false;
+    bool result = false;
+};
+
+struct ModeLayout {
+    TextId temperatureCaption;  // of the first temperature
+    ShownGroups shown;
+    bool hintsOn = false;
+    // The hints the mode writes onto the two temperature fields; nullopt where the fields keep
+    // the hints they have.
+    std::optional<TextId> temperatureHint;
+    std::optional<TextId> temperature2Hint;
+    int resultLabelLeft = 766;  // of the result's label, in design pixels
+};
+
+// The captions a mode switch writes, by what they name.
+enum class CaptionTarget {
+    FirstKind,     // the first radio button: linear expansion or melting
+    SecondKind,    // the second radio button: volume expansion or vaporization
+    Quantity,      // the quantity's name
+    QuantityUnit,  // the quantity's unit
+    Constant,      // the constant's name and unit
+    Constant2,     // the melting or boiling point's name
+    Result,        // the result's name
+    ResultUnit,    // the result's unit
+};
+
+// The unit a caption takes: the heat unit, or the unit of a heat result.
+enum class CaptionFill { None, HeatUnit, HeatResultUnit };
+
+struct CaptionRule {
+    CaptionTarget target;
+    std::optional<TextId> text;  // nullopt: the unit alone
+    CaptionFill fill = CaptionFill::None;
+};
+
+// A plausible range for a material constant; both bounds pass. The message shows the bounds
+// as written, which is not any of the number formats.
+struct ConstantLimit {
+    bool absolute;  // an expansion coefficient is tested by its size, whatever its sign
+    double lowest;
+    double highest;
+    TextId message;
+    std::string_view lowestText;
+    std::string_view highestText;
+};
+
+// The range a constant has by its physics; both bounds pass. Unlike a ConstantLimit it holds
+// with the checking of constants switched off.
+struct ConstantRange {
+    double lowest;
+    double highest;
+    TextId message;
+};
+
+// The constants of a material, as the columns of the data file name them.
+enum class MaterialConstant {
+    None,
+    Alpha,
+    Beta,
+    SpecHeatJ,
+    SpecHeatKcal,
+    MeltingPoint,
+    BoilingPoint,
+    FusionKJ,
+    FusionKcal,
+    VaporKJ,
+    VaporKcal,
+    Conductivity,
+};
+
+// A constant shown for a listed material, in Exp2 or in fixed point with its decimals.
+struct ListedConstant {
+    MaterialConstant constant = MaterialConstant::None;
+    bool exponent = false;
+    int decimals = 0;
+};
+
+// The lines of a variant's working (modes/working_steps.h).
+struct WorkingLines {
+    std::optional<WorkingLine> variant;  // after the title, where the mode has kinds
+    WorkingLine formula;
+    WorkingLine substitution;
+    WorkingLine resultSymbol;
+};
+
+// What a mode's variant (a kind of expansion or of phase change) writes and checks. Arrays of
+// two are indexed by the heat unit: 0 when the mode works in its joule unit, 1 in kcal.
+struct ModeVariant {
+    std::span<const CaptionRule> captions;
+    // The quantity the quantity field takes (modes/quantities.h): its caption, unit and name in
+    // "Invalid or missing value for %1!"; nullopt where the mode has no quantity field.
+    std::optional<Term> quantity;
+    // The constant's caption written by the kcal setting, with the heat unit; nullopt where
+    // the setting writes none.
+    std::optional<TextId> kcalConstantCaption;
+    std::array<const ConstantLimit*, 2> limits;  // nullptr where nothing is limited
+    std::array<ListedConstant, 2> listed;        // the constant
+    ListedConstant listed2;                      // the melting or boiling point
+    bool solidsOnly = false;                     // the material list offers only solids
+    WorkingLines lines;
+};
+
+// Which choice picks the variant of a mode: the first kind is variant 0, the second variant 1.
+enum class VariantBy { None, Expansion, PhaseChange };
+
+// What the check asks of a mode beyond the fields its layout shows.
+struct ModeChecks {
+    Term constant;  // whose name stands in "Invalid or missing value for %1!"
+    bool constantMayBeNegative = false;
+    // An empty first temperature is no failure: phase changes work without one.
+    bool temperatureOptional = false;
+    // An empty second temperature is no failure: the scales convert one temperature alone.
+    bool secondTemperatureOptional = false;
+    // The emissivity is a fraction, whatever the checking of constants.
+    std::optional<ConstantRange> constantRange = std::nullopt;
+    // The second constant is a temperature in °C (the melting or boiling point) and must not be
+    // below absolute zero, whatever scale the temperatures are typed in.
+    bool pointInCelsius = false;
+    // The first temperature is the hot one: typed the other way round, the two are exchanged.
+    bool hotFirst = false;
+};
+
+// The values a mode's working steps are made of.
+struct WorkingInput {
+    const CheckedCalculation& checked;
+    const FieldValues& values;
+    const ResultTerms& terms;  // all 0 where the mode has no formula
+    const ModeVariant& variant;
+    ModeChoice choice;
+    TempScale typedScale;    // of the typed temperatures
+    TempScale formulaScale;  // the one the formula reads them in
+};
+
+// Temperature i (0 or 1) in the formula's scale, with the typed value beside it when it was
+// typed in another scale.
+GivenValue GivenTemperature(const WorkingInput& in, Term term, int i);
+TypedTemperature Typed(const WorkingInput& in, double value);
+
+// A mode's formula, with the values it computes on the way; heatUnit matters in heat transfer
+// only. Temperature 1 is checked.temperatures[0] (in heat conduction the hot one), temperature
+// 2 checked.temperatures[1].
+using ResultFormula = ResultTerms (*)(const CheckedCalculation&, const FieldValues&, HeatUnit);
+// The steps of a mode's working between its title (and formula) and its result; source as in
+// GivenStep.
+using WorkingSteps = void (*)(const WorkingInput& in, std::optional<std::string> source,
+                              std::vector<WorkingStep>& steps);
+
+// Where the result's unit comes from.
+enum class ResultUnitRule {
+    Fixed,      // the caption of the layout
+    ShownInKJ,  // a heat worked in J shown in kJ, kcal as it is; written after the result
+    AsWorked,   // the heat unit itself; written before the result
+};
+
+struct ModeRow {
+    CalcMode mode;
+    TextId title;
+    ModeLayout layout;
+    VariantBy variantBy;
+    std::array<ModeVariant, 2> variants;
+    // The unit heat is worked in when it is not kcal: J in heat transfer, kJ in phase changes.
+    HeatUnit jouleUnit;
+    ModeChecks checks;
+    // The constant a material needs to be listed in the mode; None lists every material.
+    MaterialConstant needed;
+    TempScale formulaScale;
+    ResultFormula formula;  // nullptr where the mode has no result
+    WorkingSteps working;
+    ResultUnitRule resultUnit;
+    // The phase of the material at the temperature is told beside the result.
+    bool tellsPhase = false;
+};
+
+// The stored constant of the formulas that change a unit: m to mm, L to mL, J to kJ.
+inline constexpr double kThousand = 1000;
+
+// The terms that expansion, heat transfer and conduction share, in their order of evaluation:
+// (to − from) × (constant × quantity) as difference, product and amount.
+ResultTerms DifferenceTimesProduct(double from, double to, const FieldValues& values);
+
+// Helpers for writing a mode's row.
+constexpr ListedConstant Exp2(MaterialConstant constant) {
+    return {constant, true, 0};
+}
+constexpr ListedConstant Fixed(MaterialConstant constant, int decimals) {
+    return {constant, false, decimals};
+}
+// A mode without kinds has the same variant twice.
+constexpr std::array<ModeVariant, 2> Twice(const ModeVariant& variant) {
+    return {variant, variant};
+}
+
+// The row of each mode, defined in the mode's own file.
+template <CalcMode mode>
+const ModeRow& ModeFile();
+
+const ModeRow& RowOf(CalcMode mode);
+
+// The variant of a row that a choice selects.
+const ModeVariant& VariantOf(const ModeRow& row, const ModeChoice& choice);
+// 0 when the heat unit is the row's joule unit, 1 otherwise.
+std::size_t HeatIndex(const ModeRow& row, HeatUnit heatUnit);
+
+}  // namespace kalorium

@@ -1,0 +1,123 @@
+// Phase changes: the heat that melts or vaporizes a mass, and the phase of the material at a
+// temperature.
+#include "core/checked_math.h"
+#include "modes/mode.h"
+
+namespace kalorium {
+namespace {
+
+using enum CaptionTarget;
+
+constexpr CaptionRule kFusionCaptions[] = {
+    {FirstKind, TextId::MeltingKind},
+    {SecondKind, TextId::VaporizationKind},
+    {Constant, TextId::LatentHeatOfFusionCaption, CaptionFill::HeatUnit},
+    {Constant2, TextId::MeltingPointCaption},
+    {Result, TextId::HeatOfFusionResult},
+    {ResultUnit, std::nullopt, CaptionFill::HeatResultUnit},
+};
+constexpr CaptionRule kVaporizationCaptions[] = {
+    {FirstKind, TextId::MeltingKind},
+    {SecondKind, TextId::VaporizationKind},
+    {Constant, TextId::LatentHeatOfVaporizationCaption, CaptionFill::HeatUnit},
+    {Constant2, TextId::BoilingPointCaption},
+    {Result, TextId::HeatOfVaporizationResult},
+    {ResultUnit, std::nullopt, CaptionFill::HeatResultUnit},
+};
+
+constexpr ConstantLimit kFusionKJLimit{true, 5.23, 380, TextId::FusionLimitMessage, "5.23", "380"};
+constexpr ConstantLimit kFusionKcalLimit{true, 1.25, 90, TextId::FusionLimitMessage, "1.25", "90"};
+constexpr ConstantLimit kVaporizationKJLimit{
+    true, 20.9, 11400, TextId::VaporizationLimitMessage, "20.9", "11400"};
+constexpr ConstantLimit kVaporizationKcalLimit{
+    true, 4.99, 2720, TextId::VaporizationLimitMessage, "4.99", "2720"};
+
+//   m × L
+ResultTerms PhaseChangeResult(const CheckedCalculation&, const FieldValues& values, HeatUnit) {
+    ResultTerms t;
+    t.result = Mul(values.quantity, values.constant);
+    return t;
+}
+
+// Given, Substitution, Phase (when a temperature was given).
+void PhaseChangeWorking(const WorkingInput& in, std::optional<std::string> source,
+                        std::vector<WorkingStep>& steps) {
+    const double mass = in.values.quantity;
+    const double latentHeat = in.values.constant;
+    const bool temperatureGiven = in.checked.temperatureCount > 0;
+    GivenStep given{
+        {{Term::Mass, mass, std::nullopt}, {Term::LatentHeat, latentHeat, std::nullopt}},
+        std::move(source)};
+    if (temperatureGiven) {
+        given.values.push_back(GivenTemperature(in, Term::Temperature, 0));
+    }
+    steps.emplace_back(std::move(given));
+    steps.emplace_back(
+        SubstitutionStep{in.variant.lines.substitution, {mass, latentHeat}, in.terms.result});
+    if (temperatureGiven) {
+        steps.emplace_back(PhaseStep{});
+    }
+}
+
+constexpr WorkingLines Lines(WorkingLine variant) {
+    return {variant, WorkingLine::PhaseChangeFormula, WorkingLine::PhaseChangeSubstitution,
+            WorkingLine::HeatSymbol};
+}
+
+constexpr ModeRow kPhases{
+    .mode = CalcMode::Phases,
+    .title = TextId::PhasesTitle,
+    .layout = {.temperatureCaption = TextId::TemperatureCaption,
+               .shown = {.choice = true,
+                         .material = true,
+                         .quantity = true,
+                         .constant = true,
+                         .secondConstant = true,
+                         .result = true},
+               .hintsOn = false,
+               .temperatureHint = std::nullopt,
+               .temperature2Hint = std::nullopt,
+               .resultLabelLeft = 766},
+    .variantBy = VariantBy::PhaseChange,
+    .variants = {{
+        {
+            .captions = kFusionCaptions,
+            .quantity = Term::Mass,
+            .kcalConstantCaption = TextId::LatentHeatOfFusionCaption,
+            .limits = {&kFusionKJLimit, &kFusionKcalLimit},
+            .listed = {Fixed(MaterialConstant::FusionKJ, 2),
+                       Fixed(MaterialConstant::FusionKcal, 2)},
+            .listed2 = Fixed(MaterialConstant::MeltingPoint, 1),
+            .solidsOnly = false,
+            .lines = Lines(WorkingLine::MeltingVariant),
+        },
+        {
+            .captions = kVaporizationCaptions,
+            .quantity = Term::Mass,
+            .kcalConstantCaption = TextId::LatentHeatOfVaporizationCaption,
+            .limits = {&kVaporizationKJLimit, &kVaporizationKcalLimit},
+            .listed = {Fixed(MaterialConstant::VaporKJ, 2), Fixed(MaterialConstant::VaporKcal, 2)},
+            .listed2 = Fixed(MaterialConstant::BoilingPoint, 1),
+            .solidsOnly = false,
+            .lines = Lines(WorkingLine::VaporizationVariant),
+        },
+    }},
+    .jouleUnit = HeatUnit::Kilojoule,
+    .checks = {.constant = Term::LatentHeat, .temperatureOptional = true, .pointInCelsius = true},
+    // Vaporization too asks for the heat of fusion.
+    .needed = MaterialConstant::FusionKJ,
+    .formulaScale = TempScale::Celsius,
+    .formula = PhaseChangeResult,
+    .working = PhaseChangeWorking,
+    .resultUnit = ResultUnitRule::AsWorked,
+    .tellsPhase = true,
+};
+
+}  // namespace
+
+template <>
+const ModeRow& ModeFile<CalcMode::Phases>() {
+    return kPhases;
+}
+
+}  // namespace kalorium

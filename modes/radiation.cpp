@@ -1,0 +1,111 @@
+// Heat radiation: the net heat an object exchanges with its environment by radiation.
+#include "core/checked_math.h"
+#include "modes/mode.h"
+
+namespace kalorium {
+namespace {
+
+using enum CaptionTarget;
+
+constexpr CaptionRule kRadiationCaptions[] = {
+    {Constant, TextId::ObjectEmissivityCaption},
+    {Result, TextId::NetRateOfHeatTransferResult},
+    {ResultUnit, TextId::WattUnit},
+};
+
+constexpr double kStefanBoltzmann = 5.67e-8;  // W/(m²·K⁴)
+
+double FourthPower(double x) {
+    return Mul(Mul(Mul(x, x), x), x);
+}
+
+//   (T2⁴ - T1⁴) K × ((5.67e-8 × A) × ε)
+ResultTerms RadiationResult(const CheckedCalculation& checked, const FieldValues& values,
+                            HeatUnit) {
+    const Scales& object = checked.temperatures[0];
+    const Scales& environment = checked.temperatures[1];
+    ResultTerms t;
+    t.fourthPower2 = FourthPower(environment.kelvin);
+    t.fourthPower1 = FourthPower(object.kelvin);
+    t.difference = Sub(t.fourthPower2, t.fourthPower1);
+    t.product = Mul(kStefanBoltzmann, values.quantity);
+    t.factor = Mul(t.product, values.constant);
+    t.result = Mul(t.difference, t.factor);
+    return t;
+}
+
+HeatDirection DirectionOf(double result) {
+    // The result is never not-a-number here: every value it is made of passed a comparison.
+    if (result > 0) {
+        return HeatDirection::Gains;
+    }
+    if (result < 0) {
+        return HeatDirection::Loses;
+    }
+    return HeatDirection::Neither;
+}
+
+// Given, Substitution, Direction.
+void RadiationWorking(const WorkingInput& in, std::optional<std::string> source,
+                      std::vector<WorkingStep>& steps) {
+    const double area = in.values.quantity;
+    const double emissivity = in.values.constant;
+    steps.emplace_back(GivenStep{{{Term::StefanBoltzmann, kStefanBoltzmann, std::nullopt},
+                                  {Term::Area, area, std::nullopt},
+                                  {Term::Emissivity, emissivity, std::nullopt},
+                                  GivenTemperature(in, Term::Absolute1, 0),
+                                  GivenTemperature(in, Term::Absolute2, 1)},
+                                 std::move(source)});
+    const double object = in.checked.temperatures[0].kelvin;
+    const double environment = in.checked.temperatures[1].kelvin;
+    steps.emplace_back(SubstitutionStep{in.variant.lines.substitution,
+                                        {kStefanBoltzmann, area, emissivity, environment, object},
+                                        in.terms.result});
+    steps.emplace_back(DirectionStep{DirectionOf(in.terms.result)});
+}
+
+constexpr ModeRow kRadiation{
+    .mode = CalcMode::Radiation,
+    .title = TextId::RadiationTitle,
+    .layout = {.temperatureCaption = TextId::Temperature1Caption,
+               .shown = {.secondTemperature = true,
+                         .object = true,
+                         .quantity = true,
+                         .constant = true,
+                         .result = true},
+               .hintsOn = true,
+               .temperatureHint = TextId::ObjectHint,
+               .temperature2Hint = TextId::EnvironmentHint,
+               .resultLabelLeft = 750},
+    .variantBy = VariantBy::None,
+    .variants = Twice({
+        .captions = kRadiationCaptions,
+        .quantity = Term::Area,
+        .kcalConstantCaption = std::nullopt,
+        .limits = {nullptr, nullptr},
+        .listed = {},
+        .listed2 = {},
+        .solidsOnly = false,
+        .lines = {std::nullopt, WorkingLine::RadiationFormula, WorkingLine::RadiationSubstitution,
+                  WorkingLine::PowerSymbol},
+    }),
+    .jouleUnit = HeatUnit::Joule,
+    .checks = {.constant = Term::Emissivity,
+               .constantRange = ConstantRange{0, 1, TextId::EmissivityRangeMessage}},
+    .needed = MaterialConstant::None,
+    // The radiated power goes with the fourth power of the absolute temperature.
+    .formulaScale = TempScale::Kelvin,
+    .formula = RadiationResult,
+    .working = RadiationWorking,
+    .resultUnit = ResultUnitRule::Fixed,
+    .tellsPhase = false,
+};
+
+}  // namespace
+
+template <>
+const ModeRow& ModeFile<CalcMode::Radiation>() {
+    return kRadiation;
+}
+
+}  // namespace kalorium

@@ -1,0 +1,89 @@
+// Heat transfer: the heat that warms or cools a mass between two temperatures.
+#include "core/checked_math.h"
+#include "modes/mode.h"
+
+namespace kalorium {
+namespace {
+
+using enum CaptionTarget;
+
+constexpr CaptionRule kTransferCaptions[] = {
+    {Constant, TextId::SpecificHeatCaption, CaptionFill::HeatUnit},
+    {Result, TextId::HeatTransferResult},
+    {ResultUnit, std::nullopt, CaptionFill::HeatResultUnit},
+};
+
+constexpr ConstantLimit kSpecificHeatJLimit{true,  128,   4186, TextId::SpecificHeatLimitMessage,
+                                            "128", "4186"};
+constexpr ConstantLimit kSpecificHeatKcalLimit{
+    true, 0.0305, 1, TextId::SpecificHeatLimitMessage, "0.0305", "1"};
+
+//   (T2 - T1) °C × (c × m), divided by 1000 when the heat unit is J
+ResultTerms TransferResult(const CheckedCalculation& checked, const FieldValues& values,
+                           HeatUnit heatUnit) {
+    ResultTerms t = DifferenceTimesProduct(checked.temperatures[0].celsius,
+                                           checked.temperatures[1].celsius, values);
+    t.result = heatUnit == HeatUnit::Joule ? Div(t.amount, kThousand) : t.amount;
+    return t;
+}
+
+// Given, Substitution.
+void TransferWorking(const WorkingInput& in, std::optional<std::string> source,
+                     std::vector<WorkingStep>& steps) {
+    const double specificHeat = in.values.constant;
+    const double mass = in.values.quantity;
+    const double t1 = in.checked.temperatures[0].celsius;
+    const double t2 = in.checked.temperatures[1].celsius;
+    steps.emplace_back(GivenStep{{{Term::SpecificHeat, specificHeat, std::nullopt},
+                                  {Term::Mass, mass, std::nullopt},
+                                  GivenTemperature(in, Term::Temperature1, 0),
+                                  GivenTemperature(in, Term::Temperature2, 1)},
+                                 std::move(source)});
+    steps.emplace_back(SubstitutionStep{
+        in.variant.lines.substitution, {specificHeat, mass, t2, t1}, in.terms.amount});
+}
+
+constexpr ModeRow kTransfer{
+    .mode = CalcMode::Transfer,
+    .title = TextId::TransferTitle,
+    .layout = {.temperatureCaption = TextId::Temperature1Caption,
+               .shown = {.secondTemperature = true,
+                         .material = true,
+                         .quantity = true,
+                         .constant = true,
+                         .result = true},
+               .hintsOn = false,
+               .temperatureHint = std::nullopt,
+               .temperature2Hint = std::nullopt,
+               .resultLabelLeft = 766},
+    .variantBy = VariantBy::None,
+    .variants = Twice({
+        .captions = kTransferCaptions,
+        .quantity = Term::Mass,
+        // Written with a small h, unlike the mode's own caption.
+        .kcalConstantCaption = TextId::SpecificHeatSettingCaption,
+        .limits = {&kSpecificHeatJLimit, &kSpecificHeatKcalLimit},
+        .listed = {Fixed(MaterialConstant::SpecHeatJ, 0), Fixed(MaterialConstant::SpecHeatKcal, 4)},
+        .listed2 = {},
+        .solidsOnly = false,
+        .lines = {std::nullopt, WorkingLine::TransferFormula, WorkingLine::TransferSubstitution,
+                  WorkingLine::HeatSymbol},
+    }),
+    .jouleUnit = HeatUnit::Joule,
+    .checks = {.constant = Term::SpecificHeat},
+    .needed = MaterialConstant::SpecHeatJ,
+    .formulaScale = TempScale::Celsius,
+    .formula = TransferResult,
+    .working = TransferWorking,
+    .resultUnit = ResultUnitRule::ShownInKJ,
+    .tellsPhase = false,
+};
+
+}  // namespace
+
+template <>
+const ModeRow& ModeFile<CalcMode::Transfer>() {
+    return kTransfer;
+}
+
+}  // namespace kalorium
