@@ -42,7 +42,7 @@ constexpr int kGridCellTextWidth = 92;
 // The frame's top-left corner on the screen, where the window opens when it fits there.
 constexpr QPoint kDesignPlace{52, 50};
 
-// The folder of the installed copy of materials.txt, used when the working folder has none.
+// The folder of the installed copy of materials.txt, used when the current folder has none.
 std::filesystem::path InstalledMaterialsFolder() {
     const QString folder =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kalorium");

@@ -22,24 +22,29 @@ class TfWorking;
 
 // The main window of Kalorium.
 //
-// Who decides what: core/mode_table holds one row per calculation mode, from which
-// core/mode_layout says which controls the mode shows and which captions it writes;
-// materials/material_selection says which materials a mode lists, which one stays chosen and
-// which constants are shown in which format; core/number_text reads and writes numbers;
-// core/calculation checks the inputs and computes the results. Below the window the mode, the
-// kinds and the units are types (modes/calc_mode.h) and texts are ids (modes/text_ids.h): the
-// window turns its state fields into those types at its edge (app/mode_keys.h) and words the
-// ids through Qt's translation functions (app/words.h). This window only reads its controls,
-// calls those functions and writes their answers back. Every handler
+// Who decides what, layer by layer from the bottom: core/ reads and writes numbers
+// (core/number_text) and converts temperatures; materials/ reads the data file and tells a
+// material's phase; modes/ holds one file per calculation mode behind the contract of
+// modes/mode.h (layout, captions, checks, limits, listed constants, formula and working), with
+// one table of quantities (modes/quantities.h), and the code that reads the modes without
+// naming one: modes/mode_layout says which controls a mode shows and which captions it writes,
+// modes/mode_materials which materials it lists and which constants are shown in which format,
+// modes/calculation checks the inputs and computes the results, modes/working describes the
+// worked solution. widgets/ holds the Qt helpers that know no window. Below the window the
+// mode, the kinds and the units are types (modes/calc_mode.h) and texts are ids
+// (modes/text_ids.h): the window turns its state fields into those types at its edge
+// (app/mode_keys.h) and words the ids through Qt's translation functions (app/words.h,
+// app/working_text.h). This window only reads its controls, calls those functions and writes
+// their answers back; it never tests which mode it is in. Every handler
 // is connected in WireHandlers through Guarded (widgets/handler_guard.h), so an exception ends
 // the handler and reaches the general error report instead of crossing Qt's event loop.
 //
 // One calculation: a menu command (mCalcTransferClick) sets iCalc, and ShowCalcFields,
 // SetCalcLabels, FillMaterials and ShowConstants arrange the fields of the mode. The user
-// types, presses "Calculation", and btCalcClick reads the shown fields, lets core/calculation
+// types, presses "Calculation", and btCalcClick reads the shown fields, lets modes/calculation
 // check them (a failure goes to a "Data error" box with the focus in its field), fills the
 // scales table and writes the result with its unit into edCalcResult. It then hands
-// core/working's description of the calculation, built on the values the formula computed, to
+// modes/working's description of the calculation, built on the values the formula computed, to
 // PublishWorking, which words it (app/working_text) for the working window.
 //
 // The window's members are defined in files named after it: kalorium_main.cpp (its set-up, the
@@ -150,7 +155,7 @@ private:
                         const std::optional<kalorium::PhaseLabel>& phase);
     void ClearWorking();
     // The chosen material's or object's name; nullopt for "--custom--".
-    std::optional<std::string> WorkingSource() const;
+    std::optional<std::string> ConstantSource() const;
     QString workingText_;
 
     // The items of cobMaterial, owned by it; FillMaterials replaces them.

@@ -131,7 +131,7 @@ void TfKalorium::ShowResult(const CalcRequest& request, const CheckedCalculation
         phase = ShowPhase(checked, values);
     }
     edCalcResult->setText(Q(FormatFixed(rResult, 2)));
-    PublishWorking(DescribeWorking(request, checked, values, terms, WorkingSource()), phase);
+    PublishWorking(DescribeWorking(request, checked, values, terms, ConstantSource()), phase);
     AnnounceResult();
 }
 

@@ -48,7 +48,7 @@ void TfKalorium::ClearWorking() {
     }
 }
 
-std::optional<std::string> TfKalorium::WorkingSource() const {
+std::optional<std::string> TfKalorium::ConstantSource() const {
     // A mode with objects takes its constant from the chosen object, the others from the
     // chosen material.
     if (IsShown(LayoutOfMode(ModeOf(iCalc)), ControlGroup::Object)) {

@@ -31,7 +31,7 @@ bool WriteGeneratedMaterials(const QString& path, int count) {
                static_cast<qint64>(text.size());
 }
 
-// The window reads materials.txt from the working folder while it is created; the text written
+// The window reads materials.txt from the current folder while it is created; the text written
 // is gone by then.
 std::unique_ptr<TfKalorium> WindowWithGeneratedMaterials(int count) {
     QTemporaryDir folder;

@@ -70,7 +70,7 @@ std::optional<FileProblem> ReadTable(const std::filesystem::path& path, TMateria
     }
 }
 
-std::filesystem::path WorkingFolder() {
+std::filesystem::path CurrentFolder() {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::current_path(error);
     return error ? std::filesystem::path(".") : folder;
@@ -95,11 +95,11 @@ FileProblem ProblemOf(std::error_code error) {
 }
 
 MaterialsSource ReadMaterials(TMaterials& table, const std::filesystem::path& fallbackFolder) {
-    std::vector<std::filesystem::path> folders{WorkingFolder()};
+    std::vector<std::filesystem::path> folders{CurrentFolder()};
     std::vector<FileProblem> problems;
     const std::optional<FileProblem> workingProblem = ReadTable(kMaterialsFileName, table);
     if (!workingProblem) {
-        return MaterialsSource::WorkingFolder;
+        return MaterialsSource::CurrentFolder;
     }
     problems.push_back(*workingProblem);
     if (!fallbackFolder.empty()) {

@@ -41,7 +41,7 @@ struct CorruptMaterialsFile : std::runtime_error {
     int column;
     std::string field;
     // The file that was read when it was the fallback folder's copy (ReadMaterials sets it);
-    // empty for the working folder's "materials.txt".
+    // empty for the current folder's "materials.txt".
     std::filesystem::path fallbackFile;
 };
 
@@ -53,7 +53,7 @@ enum class FileProblem { NotFound, PermissionDenied, Folder, NotRegularFile, Rea
 //   any other code -> ReadError
 FileProblem ProblemOf(std::error_code error);
 
-// Neither the working folder nor the fallback folder holds a readable "materials.txt".
+// Neither the current folder nor the fallback folder holds a readable "materials.txt".
 // folders lists where the program looked, in that order, and problems why the file in each
 // could not be read.
 struct MaterialsFileUnreadable : std::runtime_error {
@@ -88,9 +88,9 @@ double FileNumber(std::string_view field);
 TMaterials ParseMaterials(std::string_view fileBytes);
 
 // Where ReadMaterials found its file.
-enum class MaterialsSource { WorkingFolder, FallbackFolder };
+enum class MaterialsSource { CurrentFolder, FallbackFolder };
 
-// Fills table from "materials.txt" in the current working folder or, when that cannot be
+// Fills table from "materials.txt" in the current folder or, when that cannot be
 // read, from the copy in fallbackFolder (skipped when empty). Throws MaterialsFileUnreadable
 // when neither can be read, CorruptMaterialsFile when the file read is corrupt, and
 // MaterialsFileTooLarge, with table left as it was, when memory runs out while the file is

@@ -10,9 +10,10 @@
 // sTempUnit and sHeatUnit texts) and turns them into these types at its edge
 // (app/mode_keys.h); below the window only the types are used.
 //
-// Adding a mode: an enumerator here, IsLast moved to it (-Wswitch stops at IsLast), one row of
-// the mode table (core/mode_table.cpp; its static_assert counts the rows), and whatever else
-// the compiler then names: every switch over CalcMode covers each enumerator, with no default.
+// Adding a mode: an enumerator here, IsLast moved to it (-Wswitch stops at IsLast), a file of
+// its own in modes/ that defines ModeFile<CalcMode::TheNewOne>() (modes/mode.h; until then the
+// build stops at an undefined reference to it), and whatever else the compiler then names:
+// every switch over CalcMode covers each enumerator, with no default.
 namespace kalorium {
 
 enum class CalcMode { Scales, Expansion, Transfer, Phases, Conduction, Radiation };

@@ -3,7 +3,7 @@
 #   check-package.sh [build-folder]      (default: build/ of the repository)
 # Builds the .deb with CPack, unpacks it into a scratch root under the build folder, checks its
 # files, dependencies, desktop entry, AppStream metainfo and manual page, runs lintian on it
-# (any error or warning fails), and starts the unpacked program from an empty working folder,
+# (any error or warning fails), and starts the unpacked program from an empty current folder,
 # so that only the installed materials.txt can serve: once offscreen, and once under Xvfb on
 # the ordinary X11 platform, where its main window must appear.
 set -euo pipefail
@@ -54,7 +54,7 @@ expect_running_for() {
 }
 
 expect_empty_folder() {
-    [ -z "$(ls -A "$1")" ] || fail "the program left files in its working folder $1: $(ls -A "$1")"
+    [ -z "$(ls -A "$1")" ] || fail "the program left files in its current folder $1: $(ls -A "$1")"
 }
 
 # Width x height from the PNG header, whose IHDR chunk gives both as 4-byte big-endian numbers.

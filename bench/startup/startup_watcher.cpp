@@ -1,7 +1,7 @@
 // Measures how long a program takes from its start until its first top-level window is mapped
 // on the X server, and its peak memory:
 //   kalorium_startup_watcher /path/to/kalorium  ->  prints "182.4 61236" (ms, KiB), exit 0
-// The program runs in the watcher's working folder. The watcher listens on the root window
+// The program runs in the watcher's current folder. The watcher listens on the root window
 // for the map of any child, so the time is the X server's own view of "first shown", with no
 // help from the measured program. The program is then left a moment to paint its first
 // frame, so that the peak memory includes it, and is killed.

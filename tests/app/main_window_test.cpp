@@ -732,7 +732,7 @@ TEST_F(StartUp, AMissingFileIsReportedAndEveryListOffersOnlyTheCustomEntry) {
     EXPECT_TRUE(boxes[0].text.contains("materials.txt"));
     EXPECT_EQ(boxes[0].title, "File error");
     EXPECT_EQ(boxes[0].text, "The materials file \"materials.txt\" cannot be read.");
-    // The working folder first, then the installed copy's folder beside the program, one a line,
+    // The current folder first, then the installed copy's folder beside the program, one a line,
     // each with the reason its file could not be read.
     const QString working = QString::fromStdString(std::filesystem::current_path().string());
     const QString installed =

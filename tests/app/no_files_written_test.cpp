@@ -1,6 +1,6 @@
 // Kalorium writes no file: the whole program, started the way main() starts it, runs a
-// calculation in every mode and ends through "Exit", with HOME and the working folder fresh.
-// Afterwards the working folder must hold only its unchanged materials.txt, and HOME nothing
+// calculation in every mode and ends through "Exit", with HOME and the current folder fresh.
+// Afterwards the current folder must hold only its unchanged materials.txt, and HOME nothing
 // but the caches that fontconfig and Qt keep under HOME/.cache.
 #include <gtest/gtest.h>
 #include <unistd.h>

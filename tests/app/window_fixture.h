@@ -25,7 +25,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace kalorium::testing {
 
-// Runs each test in a fresh temporary working folder holding the given materials.txt (none
+// Runs each test in a fresh temporary current folder holding the given materials.txt (none
 // when nullopt), records every message box instead of showing it, and creates the windows as
 // the program does.
 class WindowTest : public ::testing::Test {

@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MaterialLine;
 
-// Runs each test in a fresh working folder next to a fresh fallback folder, and puts the
-// process's working folder back afterwards.
+// Runs each test in a fresh current folder next to a fresh fallback folder, and puts the
+// process's current folder back afterwards.
 class ReadMaterialsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,17 +56,17 @@ protected:
 const std::string kCopper = "# installed\n" + MaterialLine("Copper", 'S', {"17"}) + "\n";
 const std::string kWater = MaterialLine("Water", 'L', {"", "210", "4186"}) + "\r\n";
 
-TEST_F(ReadMaterialsTest, PrefersTheWorkingFolder) {
+TEST_F(ReadMaterialsTest, PrefersTheCurrentFolder) {
     Write(working_, kWater);
     Write(fallback_, kCopper);
     TMaterials table;
-    EXPECT_EQ(ReadMaterials(table, fallback_), MaterialsSource::WorkingFolder);
+    EXPECT_EQ(ReadMaterials(table, fallback_), MaterialsSource::CurrentFolder);
     ASSERT_EQ(table.size(), 1u);
     EXPECT_EQ(table[0].Name, "Water");
     EXPECT_EQ(table[0].SpecHeatJ, 4186);
 }
 
-TEST_F(ReadMaterialsTest, FallsBackWhenTheWorkingFolderHasNoReadableFile) {
+TEST_F(ReadMaterialsTest, FallsBackWhenTheCurrentFolderHasNoReadableFile) {
     struct Case {
         const char* name;
         void (*prepare)(const fs::path& working);
@@ -125,7 +125,7 @@ TEST_F(ReadMaterialsTest, ACorruptWorkingFileIsReportedNotSkipped) {
 TEST_F(ReadMaterialsTest, AnEmptyFileGivesAnEmptyTable) {
     Write(working_, "");
     TMaterials table;
-    EXPECT_EQ(ReadMaterials(table, fallback_), MaterialsSource::WorkingFolder);
+    EXPECT_EQ(ReadMaterials(table, fallback_), MaterialsSource::CurrentFolder);
     EXPECT_TRUE(table.empty());
 }
 
