@@ -197,7 +197,7 @@ private:
             return;
         }
         if (const ConstantLimit* limit = LimitFor(request_)) {
-            const double tested = limit->absolute ? std::fabs(constant) : constant;
+            const double tested = limit->tested == LimitOf::Size ? std::fabs(constant) : constant;
             if (Less(tested, limit->lowest) || Greater(tested, limit->highest)) {
                 Fail(BeyondLimit(*limit));
             }

@@ -14,8 +14,8 @@ constexpr CaptionRule kConductionCaptions[] = {
     {ResultUnit, TextId::WattUnit},
 };
 
-constexpr ConstantLimit kConductivityLimit{false,   0.01,  2000, TextId::ConductivityLimitMessage,
-                                           "0.010", "2000"};
+constexpr ConstantLimit kConductivityLimit{
+    LimitOf::Value, 0.01, 2000, TextId::ConductivityLimitMessage, "0.010", "2000"};
 
 //   ((T1 - T2) °C × (k × A)) / (d × 0.01)
 ResultTerms ConductionResult(const CheckedCalculation& checked, const FieldValues& values,

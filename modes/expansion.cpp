@@ -18,10 +18,12 @@ constexpr CaptionRule kVolumeCaptions[] = {
     {ResultUnit, TextId::MillilitreUnit},
 };
 
-constexpr ConstantLimit kLinearExpansionLimit{
-    true, 4e-7, 2.9e-5, TextId::LinearCoefficientLimitMessage, "\u00B10.4E-6", "\u00B129E-6"};
-constexpr ConstantLimit kVolumeExpansionLimit{
-    true, 1e-6, 0.0034, TextId::VolumeCoefficientLimitMessage, "\u00B11E-6", "\u00B13400E-6"};
+constexpr ConstantLimit kLinearExpansionLimit{LimitOf::Size,  4e-7,
+                                              2.9e-5,         TextId::LinearCoefficientLimitMessage,
+                                              "\u00B10.4E-6", "\u00B129E-6"};
+constexpr ConstantLimit kVolumeExpansionLimit{LimitOf::Size, 1e-6,
+                                              0.0034,        TextId::VolumeCoefficientLimitMessage,
+                                              "\u00B11E-6",  "\u00B13400E-6"};
 
 //   (T2 - T1) °C × (α × L) × 1000, in mm or mL
 ResultTerms ExpansionResult(const CheckedCalculation& checked, const FieldValues& values,

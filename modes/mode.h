@@ -103,10 +103,14 @@ struct CaptionRule {
     CaptionFill fill = CaptionFill::None;
 };
 
+// How a constant is held against its limits: as it is, or by its size, whatever its sign (an
+// expansion coefficient).
+enum class LimitOf { Value, Size };
+
 // A plausible range for a material constant; both bounds pass. The message shows the bounds
 // as written, which is not any of the number formats.
 struct ConstantLimit {
-    bool absolute;  // an expansion coefficient is tested by its size, whatever its sign
+    LimitOf tested;
     double lowest;
     double highest;
     TextId message;

@@ -25,12 +25,14 @@ constexpr CaptionRule kVaporizationCaptions[] = {
     {ResultUnit, std::nullopt, CaptionFill::HeatResultUnit},
 };
 
-constexpr ConstantLimit kFusionKJLimit{true, 5.23, 380, TextId::FusionLimitMessage, "5.23", "380"};
-constexpr ConstantLimit kFusionKcalLimit{true, 1.25, 90, TextId::FusionLimitMessage, "1.25", "90"};
+constexpr ConstantLimit kFusionKJLimit{LimitOf::Size, 5.23, 380, TextId::FusionLimitMessage,
+                                       "5.23",        "380"};
+constexpr ConstantLimit kFusionKcalLimit{LimitOf::Size, 1.25, 90, TextId::FusionLimitMessage,
+                                         "1.25",        "90"};
 constexpr ConstantLimit kVaporizationKJLimit{
-    true, 20.9, 11400, TextId::VaporizationLimitMessage, "20.9", "11400"};
+    LimitOf::Size, 20.9, 11400, TextId::VaporizationLimitMessage, "20.9", "11400"};
 constexpr ConstantLimit kVaporizationKcalLimit{
-    true, 4.99, 2720, TextId::VaporizationLimitMessage, "4.99", "2720"};
+    LimitOf::Size, 4.99, 2720, TextId::VaporizationLimitMessage, "4.99", "2720"};
 
 //   m × L
 ResultTerms PhaseChangeResult(const CheckedCalculation&, const FieldValues& values, HeatUnit) {

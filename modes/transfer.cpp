@@ -13,10 +13,10 @@ constexpr CaptionRule kTransferCaptions[] = {
     {ResultUnit, std::nullopt, CaptionFill::HeatResultUnit},
 };
 
-constexpr ConstantLimit kSpecificHeatJLimit{true,  128,   4186, TextId::SpecificHeatLimitMessage,
-                                            "128", "4186"};
+constexpr ConstantLimit kSpecificHeatJLimit{
+    LimitOf::Size, 128, 4186, TextId::SpecificHeatLimitMessage, "128", "4186"};
 constexpr ConstantLimit kSpecificHeatKcalLimit{
-    true, 0.0305, 1, TextId::SpecificHeatLimitMessage, "0.0305", "1"};
+    LimitOf::Size, 0.0305, 1, TextId::SpecificHeatLimitMessage, "0.0305", "1"};
 
 //   (T2 - T1) °C × (c × m), divided by 1000 when the heat unit is J
 ResultTerms TransferResult(const CheckedCalculation& checked, const FieldValues& values,
