@@ -58,6 +58,22 @@ QString Word(TextId text) {
             return QCoreApplication::translate("TfKalorium", "kg");
         case TextId::SquareMetreUnit:
             return QCoreApplication::translate("TfKalorium", "m²");
+        case TextId::CentimetreUnit:
+            return QCoreApplication::translate("TfKalorium", "cm");
+        case TextId::PerDegreeCelsiusUnit:
+            return QCoreApplication::translate("TfKalorium", "1/°C");
+        case TextId::SpecificHeatUnit:
+            return QCoreApplication::translate("TfKalorium", "%1/kg·°C");
+        case TextId::LatentHeatUnit:
+            return QCoreApplication::translate("TfKalorium", "%1/kg");
+        case TextId::ConductivityUnit:
+            return QCoreApplication::translate("TfKalorium", "W/m·°C");
+        case TextId::StefanBoltzmannUnit:
+            return QCoreApplication::translate("TfKalorium", "W/m²·K⁴");
+        case TextId::DegreeCelsiusUnit:
+            return QCoreApplication::translate("TfKalorium", "°C");
+        case TextId::KelvinUnit:
+            return QCoreApplication::translate("TfKalorium", "K");
         case TextId::LinearCoefficientCaption:
             return QCoreApplication::translate("TfKalorium",
                                                "Coefficient of linear expansion (1/°C)");

@@ -5,6 +5,7 @@
 #include "app/words.h"
 #include "core/ascii.h"
 #include "core/number_text.h"
+#include "modes/quantities.h"
 #include "widgets/utf8.h"
 
 using namespace kalorium;
@@ -169,62 +170,21 @@ private:
             .arg(Typed(s.hot), Typed(s.cold));
     }
 
+    // A value with its symbol and unit, as the quantity table has them.
     QString Given(const GivenValue& v) const {
+        const QuantityRow& quantity = QuantityOf(v.term);
+        const QString symbol = Q(quantity.symbol);
         const QString n = Number(v.value);
-        const QString heat = HeatUnit();
         QString text;
-        switch (v.term) {
-            case Term::LinearCoefficient:
-                text = tr("α = %1 1/°C").arg(n);
-                break;
-            case Term::VolumeCoefficient:
-                text = tr("β = %1 1/°C").arg(n);
-                break;
-            case Term::Length:
-                text = tr("L = %1 m").arg(n);
-                break;
-            case Term::Volume:
-                text = tr("V = %1 L").arg(n);
-                break;
-            case Term::SpecificHeat:
-                text = tr("c = %1 %2/kg·°C").arg(n, heat);
-                break;
-            case Term::Mass:
-                text = tr("m = %1 kg").arg(n);
-                break;
-            case Term::LatentHeat:
-                text = tr("L = %1 %2/kg").arg(n, heat);
-                break;
-            case Term::Conductivity:
-                text = tr("k = %1 W/m·°C").arg(n);
-                break;
-            case Term::Area:
-                text = tr("A = %1 m²").arg(n);
-                break;
-            case Term::Thickness:
-                text = tr("d = %1 cm").arg(n);
-                break;
-            case Term::Emissivity:
-                text = tr("ε = %1").arg(n);
-                break;
-            case Term::StefanBoltzmann:
-                text = tr("σ = %1 W/m²·K⁴").arg(n);
-                break;
-            case Term::Temperature:
-                text = tr("t = %1 °C").arg(n);
-                break;
-            case Term::Temperature1:
-                text = tr("t₁ = %1 °C").arg(n);
-                break;
-            case Term::Temperature2:
-                text = tr("t₂ = %1 °C").arg(n);
-                break;
-            case Term::Absolute1:
-                text = tr("T₁ = %1 K").arg(n);
-                break;
-            case Term::Absolute2:
-                text = tr("T₂ = %1 K").arg(n);
-                break;
+        if (quantity.unit) {
+            const QString unit = Word(*quantity.unit);
+            //: A value with its symbol and unit: a given one, as in "m = 1 kg", or the result,
+            //: as in "Q = 334.88 kJ".
+            text =
+                tr("%1 = %2 %3").arg(symbol, n, quantity.perHeatUnit ? unit.arg(HeatUnit()) : unit);
+        } else {
+            //: A given value without a unit: its symbol and the value, as in "ε = 1".
+            text = tr("%1 = %2").arg(symbol, n);
         }
         if (v.typed) {
             text = tr("%1 (typed %2)").arg(text, Typed(*v.typed));
@@ -232,17 +192,11 @@ private:
         return text;
     }
 
-    static bool IsConstant(Term term) {
-        return term == Term::LinearCoefficient || term == Term::VolumeCoefficient ||
-               term == Term::SpecificHeat || term == Term::LatentHeat ||
-               term == Term::Conductivity || term == Term::Emissivity;
-    }
-
     QString Line(const GivenStep& s) const {
         QStringList items;
         for (const GivenValue& v : s.values) {
             QString item = Given(v);
-            if (IsConstant(v.term)) {
+            if (QuantityOf(v.term).source == Source::Named) {
                 // Lowered as the phase label lowers it: A to Z only.
                 const QString source = s.source ? Q(LowerAsciiLetters(*s.source)) : tr("custom");
                 item = tr("%1 (%2)").arg(item, source);

@@ -73,12 +73,13 @@ std::vector<Caption> CalcLabels(CalcMode mode, const ModeChoice& choice) {
     const ModeVariant& variant = VariantOf(RowOf(mode), choice);
     if (variant.quantity) {
         const QuantityRow& quantity = QuantityOf(*variant.quantity);
-        // A quantity without a caption of its own keeps the one of the window's design.
+        // A quantity without a caption of its own keeps the caption and unit of the window's
+        // design.
         if (quantity.caption) {
             captions.push_back({CaptionTarget::Quantity, quantity.caption, std::nullopt});
-        }
-        if (quantity.unit) {
-            captions.push_back({CaptionTarget::QuantityUnit, quantity.unit, std::nullopt});
+            captions.push_back(
+                {CaptionTarget::QuantityUnit, quantity.unit,
+                 quantity.perHeatUnit ? std::optional(choice.heatUnit) : std::nullopt});
         }
     }
     for (const CaptionRule& rule : variant.captions) {

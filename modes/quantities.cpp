@@ -11,25 +11,30 @@ namespace {
 using enum Term;
 using enum TextId;
 
-// The thickness's caption and unit ("Thickness", "cm") are written in the window's design.
+// Differences of temperature are the same in °C and K: their factor is 1.
 constexpr QuantityRow kQuantities[] = {
-    {LinearCoefficient, "α", std::nullopt, ExpansionCoefficientField, std::nullopt, 1},
-    {VolumeCoefficient, "β", std::nullopt, ExpansionCoefficientField, std::nullopt, 1},
-    {Length, "L", LengthCaption, LengthField, MetreUnit, 1},
-    {Volume, "V", VolumeCaption, VolumeField, LitreUnit, 0.001},
-    {SpecificHeat, "c", std::nullopt, SpecificHeatField, std::nullopt, 1},
-    {Mass, "m", MassCaption, MassField, KilogramUnit, 1},
-    {LatentHeat, "L", std::nullopt, LatentHeatField, std::nullopt, 1},
-    {Conductivity, "k", std::nullopt, ThermalConductivityField, std::nullopt, 1},
-    {Area, "A", SurfaceAreaCaption, SurfaceAreaField, SquareMetreUnit, 1},
-    {Thickness, "d", std::nullopt, ThicknessField, std::nullopt, 0.01},
-    {Emissivity, "ε", std::nullopt, EmissivityField, std::nullopt, 1},
-    {StefanBoltzmann, "σ", std::nullopt, std::nullopt, std::nullopt, 1},
-    {Temperature, "t", std::nullopt, Temperature1Field, std::nullopt, 1},
-    {Temperature1, "t₁", std::nullopt, Temperature1Field, std::nullopt, 1},
-    {Temperature2, "t₂", std::nullopt, Temperature2Field, std::nullopt, 1},
-    {Absolute1, "T₁", std::nullopt, Temperature1Field, std::nullopt, 1},
-    {Absolute2, "T₂", std::nullopt, Temperature2Field, std::nullopt, 1},
+    {LinearCoefficient, "α", std::nullopt, ExpansionCoefficientField, PerDegreeCelsiusUnit, false,
+     Source::Named, 1},
+    {VolumeCoefficient, "β", std::nullopt, ExpansionCoefficientField, PerDegreeCelsiusUnit, false,
+     Source::Named, 1},
+    {Length, "L", LengthCaption, LengthField, MetreUnit, false, Source::None, 1},
+    {Volume, "V", VolumeCaption, VolumeField, LitreUnit, false, Source::None, 0.001},
+    {SpecificHeat, "c", std::nullopt, SpecificHeatField, SpecificHeatUnit, true, Source::Named, 1},
+    {Mass, "m", MassCaption, MassField, KilogramUnit, false, Source::None, 1},
+    {LatentHeat, "L", std::nullopt, LatentHeatField, LatentHeatUnit, true, Source::Named, 1},
+    {Conductivity, "k", std::nullopt, ThermalConductivityField, ConductivityUnit, false,
+     Source::Named, 1},
+    {Area, "A", SurfaceAreaCaption, SurfaceAreaField, SquareMetreUnit, false, Source::None, 1},
+    {Thickness, "d", std::nullopt, ThicknessField, CentimetreUnit, false, Source::None, 0.01},
+    {Emissivity, "ε", std::nullopt, EmissivityField, std::nullopt, false, Source::Named, 1},
+    {StefanBoltzmann, "σ", std::nullopt, std::nullopt, StefanBoltzmannUnit, false, Source::None, 1},
+    {Temperature, "t", std::nullopt, Temperature1Field, DegreeCelsiusUnit, false, Source::None, 1},
+    {Temperature1, "t₁", std::nullopt, Temperature1Field, DegreeCelsiusUnit, false, Source::None,
+     1},
+    {Temperature2, "t₂", std::nullopt, Temperature2Field, DegreeCelsiusUnit, false, Source::None,
+     1},
+    {Absolute1, "T₁", std::nullopt, Temperature1Field, KelvinUnit, false, Source::None, 1},
+    {Absolute2, "T₂", std::nullopt, Temperature2Field, KelvinUnit, false, Source::None, 1},
 };
 
 constexpr bool RowsInEnumOrder() {

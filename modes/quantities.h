@@ -12,16 +12,24 @@
 // another unit is another row.
 namespace kalorium {
 
+// How the working names a quantity's value: after its source (the chosen material or object,
+// or "custom"), or plain.
+enum class Source { Named, None };
+
 struct QuantityRow {
     Term term;
     std::string_view symbol;  // UTF-8, as the working writes it
+    // The quantity field's caption; nullopt where the window's design writes it (the thickness)
+    // or the quantity is no field of its own.
     std::optional<TextId> caption;
     std::optional<TextId> fieldName;
-    std::optional<TextId> unit;  // nullopt where the unit is not a caption of its own
+    std::optional<TextId> unit;  // nullopt where the quantity has none (the emissivity)
+    bool perHeatUnit;            // the unit's %1 is the heat unit
+    Source source;               // a material constant is named after its source
     double toSi;                 // the SI value of 1 in the quantity's unit
 };
 
-//   QuantityOf(Term::Thickness) -> {"d", no caption, ThicknessField, no unit, 0.01} (cm)
+//   QuantityOf(Term::Thickness) -> {"d", no caption, ThicknessField, CentimetreUnit, 0.01}
 //   QuantityOf(Term::Mass) -> {"m", MassCaption, MassField, KilogramUnit, 1}
 const QuantityRow& QuantityOf(Term term);
 

@@ -34,6 +34,15 @@ enum class TextId {
     LitreUnit,           // "L"
     KilogramUnit,        // "kg"
     SquareMetreUnit,     // "m²"
+    // Units the working writes after a value; %1 is the heat unit.
+    CentimetreUnit,        // "cm"
+    PerDegreeCelsiusUnit,  // "1/°C"
+    SpecificHeatUnit,      // "%1/kg·°C"
+    LatentHeatUnit,        // "%1/kg"
+    ConductivityUnit,      // "W/m·°C"
+    StefanBoltzmannUnit,   // "W/m²·K⁴"
+    DegreeCelsiusUnit,     // "°C"
+    KelvinUnit,            // "K"
     // Constants; %1 is the heat unit.
     LinearCoefficientCaption,         // "Coefficient of linear expansion (1/°C)"
     VolumeCoefficientCaption,         // "Coefficient of volume expansion (1/°C)"

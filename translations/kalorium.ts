@@ -781,6 +781,30 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <source>Alt+O</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1/°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/kg·°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W/m·°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W/m²·K⁴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfWorking</name>
@@ -868,46 +892,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L = %1 m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V = %1 L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m = %1 kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L = %1 %2/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A = %1 m²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>d = %1 cm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ε = %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>σ = %1 W/m²·K⁴</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T₁ = %1 K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T₂ = %1 K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 (typed %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -973,6 +957,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>%1 = %2 %3</source>
+        <extracomment>A value with its symbol and unit: a given one, as in &quot;m = 1 kg&quot;, or the result, as in &quot;Q = 334.88 kJ&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -993,34 +978,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>%1 = %2 − %3 °C = %4 °C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>α = %1 1/°C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>β = %1 1/°C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>c = %1 %2/kg·°C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>k = %1 W/m·°C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t = %1 °C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t₁ = %1 °C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t₂ = %1 °C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1058,6 +1015,11 @@ To calculate with such a value, switch the check off with &quot;Disable material
     <message>
         <source>Alt+W shows the working</source>
         <extracomment>A key named in the result field&apos;s description, after other keys: &quot;Alt+M, Alt+W shows the working&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <extracomment>A given value without a unit: its symbol and the value, as in &quot;ε = 1&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
