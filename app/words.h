@@ -8,7 +8,7 @@
 #include "modes/mode_layout.h"
 #include "modes/text_ids.h"
 
-// The words of the main window for what core and materials name by id, each one a literal
+// The words of the main window for what modes and materials name by id, each one a literal
 // through Qt's translation functions, so that a translation finds them all here; values go in
 // at "%1" and "%2", never as pieces pasted in a fixed order. Without a translation the texts
 // are the English ones:

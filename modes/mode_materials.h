@@ -9,7 +9,7 @@
 #include "materials/material_table.h"
 #include "modes/mode_layout.h"
 
-// Which materials each calculation mode offers, which one stays chosen when a list is rebuilt,
+// Which materials each calculation mode offers, which one is selected when its list is built
 // and which constants of the chosen material, object or setting are shown, in which format.
 namespace kalorium {
 
