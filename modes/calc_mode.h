@@ -11,9 +11,9 @@
 // (app/mode_keys.h); below the window only the types are used.
 //
 // Adding a mode: an enumerator here, IsLast moved to it (-Wswitch stops at IsLast), a file of
-// its own in modes/ that defines ModeFile<CalcMode::TheNewOne>() (modes/mode.h; until then the
-// build stops at an undefined reference to it), and whatever else the compiler then names:
-// every switch over CalcMode covers each enumerator, with no default.
+// its own in modes/ with its ModeFile, declared in modes/mode.h (the build names both until
+// they are written), and whatever else the compiler then names: every switch over CalcMode
+// covers each enumerator, with no default.
 namespace kalorium {
 
 enum class CalcMode { Scales, Expansion, Transfer, Phases, Conduction, Radiation };

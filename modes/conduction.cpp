@@ -91,8 +91,7 @@ constexpr ModeRow kConduction{
 
 }  // namespace
 
-template <>
-const ModeRow& ModeFile<CalcMode::Conduction>() {
+const ModeRow& ModeFile(ModeTag<CalcMode::Conduction>) {
     return kConduction;
 }
 

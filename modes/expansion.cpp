@@ -109,8 +109,7 @@ constexpr ModeRow kExpansion{
 
 }  // namespace
 
-template <>
-const ModeRow& ModeFile<CalcMode::Expansion>() {
+const ModeRow& ModeFile(ModeTag<CalcMode::Expansion>) {
     return kExpansion;
 }
 

@@ -7,9 +7,14 @@
 namespace kalorium {
 namespace {
 
+template <CalcMode mode>
+const ModeRow& FileOf() {
+    return ModeFile(ModeTag<mode>{});
+}
+
 template <std::size_t... index>
 constexpr std::array<const ModeRow& (*)(), kModeCount> ModeFiles(std::index_sequence<index...>) {
-    return {&ModeFile<static_cast<CalcMode>(index)>...};
+    return {&FileOf<static_cast<CalcMode>(index)>...};
 }
 
 // Each CalcMode's file, in the order of CalcMode.

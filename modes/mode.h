@@ -21,9 +21,9 @@
 // reads a mode (the layout, the check, the working, the material list) asks RowOf and never
 // which mode it is.
 //
-// Adding a mode: an enumerator in modes/calc_mode.h and a file of its own that defines
-// ModeFile<CalcMode::TheNewOne>() (the build lists it under "undefined reference" until then),
-// and whatever else the compiler names.
+// Adding a mode: an enumerator in modes/calc_mode.h, a file of its own that defines its
+// ModeFile below, declared there (the build names both until they are written), and whatever
+// else the compiler names.
 namespace kalorium {
 
 // Groups of controls that are always shown or hidden together.
@@ -264,9 +264,18 @@ constexpr std::array<ModeVariant, 2> Twice(const ModeVariant& variant) {
     return {variant, variant};
 }
 
-// The row of each mode, defined in the mode's own file.
+// The row of each mode, defined in the mode's own file: one function a mode, told apart by
+// the mode's tag. The table of rows (modes/mode.cpp) calls the one of each CalcMode, so the
+// compiler names a mode without a line here, and the linker one without its file.
 template <CalcMode mode>
-const ModeRow& ModeFile();
+struct ModeTag {};
+
+const ModeRow& ModeFile(ModeTag<CalcMode::Scales>);      // modes/scales.cpp
+const ModeRow& ModeFile(ModeTag<CalcMode::Expansion>);   // modes/expansion.cpp
+const ModeRow& ModeFile(ModeTag<CalcMode::Transfer>);    // modes/transfer.cpp
+const ModeRow& ModeFile(ModeTag<CalcMode::Phases>);      // modes/phases.cpp
+const ModeRow& ModeFile(ModeTag<CalcMode::Conduction>);  // modes/conduction.cpp
+const ModeRow& ModeFile(ModeTag<CalcMode::Radiation>);   // modes/radiation.cpp
 
 const ModeRow& RowOf(CalcMode mode);
 

@@ -117,8 +117,7 @@ constexpr ModeRow kPhases{
 
 }  // namespace
 
-template <>
-const ModeRow& ModeFile<CalcMode::Phases>() {
+const ModeRow& ModeFile(ModeTag<CalcMode::Phases>) {
     return kPhases;
 }
 

@@ -103,8 +103,7 @@ constexpr ModeRow kRadiation{
 
 }  // namespace
 
-template <>
-const ModeRow& ModeFile<CalcMode::Radiation>() {
+const ModeRow& ModeFile(ModeTag<CalcMode::Radiation>) {
     return kRadiation;
 }
 

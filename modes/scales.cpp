@@ -73,8 +73,7 @@ constexpr ModeRow kScales{
 
 }  // namespace
 
-template <>
-const ModeRow& ModeFile<CalcMode::Scales>() {
+const ModeRow& ModeFile(ModeTag<CalcMode::Scales>) {
     return kScales;
 }
 

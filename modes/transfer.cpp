@@ -81,8 +81,7 @@ constexpr ModeRow kTransfer{
 
 }  // namespace
 
-template <>
-const ModeRow& ModeFile<CalcMode::Transfer>() {
+const ModeRow& ModeFile(ModeTag<CalcMode::Transfer>) {
     return kTransfer;
 }
 
