@@ -30,14 +30,13 @@ class TfWorking;
 // naming one: modes/mode_layout says which controls a mode shows and which captions it writes,
 // modes/mode_materials which materials it lists and which constants are shown in which format,
 // modes/calculation checks the inputs and computes the results, modes/working describes the
-// worked solution. widgets/ holds the Qt helpers that know no window. Below the window the
-// mode, the kinds and the units are types (modes/calc_mode.h) and texts are ids
-// (modes/text_ids.h): the window turns its state fields into those types at its edge
-// (app/mode_keys.h) and words the ids through Qt's translation functions (app/words.h,
-// app/working_text.h). This window only reads its controls, calls those functions and writes
-// their answers back; it never tests which mode it is in. Every handler
-// is connected in WireHandlers through Guarded (widgets/handler_guard.h), so an exception ends
-// the handler and reaches the general error report instead of crossing Qt's event loop.
+// worked solution. Below the window the mode, the kinds and the units are types
+// (modes/calc_mode.h) and texts are ids (modes/text_ids.h): the window turns its state fields
+// into those types at its edge (app/mode_keys.h) and words the ids through Qt's translation
+// functions (app/words.h, app/working_text.h). This window only reads its controls, calls those
+// functions and writes their answers back; it never tests which mode it is in. Every handler is
+// connected in WireHandlers through Guarded (widgets/handler_guard.h), so an exception ends the
+// handler and reaches the general error report instead of crossing Qt's event loop.
 //
 // One calculation: a menu command (mCalcTransferClick) sets iCalc, and ShowCalcFields,
 // SetCalcLabels, FillMaterials and ShowConstants arrange the fields of the mode. The user
