@@ -10,7 +10,7 @@ Working DescribeWorking(const CalcRequest& request, const CheckedCalculation& ch
                         const FieldValues& values, const std::optional<ResultTerms>& terms,
                         std::optional<std::string> source) {
     const ModeChoice choice{request.expansion, request.phaseChange, request.heatUnit};
-    Working working{request.mode, choice, {}};
+    Working working{choice, {}};
     const ModeRow& row = RowOf(request.mode);
     const ModeVariant& variant = VariantOf(row, choice);
     const bool hasFormula = row.formula != nullptr;

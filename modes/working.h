@@ -22,7 +22,6 @@
 namespace kalorium {
 
 struct Working {
-    CalcMode mode = CalcMode::Scales;
     ModeChoice choice;  // the kinds and the heat unit the calculation read
     std::vector<WorkingStep> steps;
 };
