@@ -75,7 +75,6 @@ constexpr ModeRow kConduction{
         .listed = {Fixed(MaterialConstant::Conductivity, 3),
                    Fixed(MaterialConstant::Conductivity, 3)},
         .listed2 = {},
-        .solidsOnly = false,
         .lines = {std::nullopt, WorkingLine::ConductionFormula, WorkingLine::ConductionSubstitution,
                   WorkingLine::PowerSymbol},
     }),
@@ -86,7 +85,6 @@ constexpr ModeRow kConduction{
     .formula = ConductionResult,
     .working = ConductionWorking,
     .resultUnit = ResultUnitRule::Fixed,
-    .tellsPhase = false,
 };
 
 }  // namespace

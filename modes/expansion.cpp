@@ -64,11 +64,7 @@ constexpr ModeRow kExpansion{
                          .material = true,
                          .quantity = true,
                          .constant = true,
-                         .result = true},
-               .hintsOn = false,
-               .temperatureHint = std::nullopt,
-               .temperature2Hint = std::nullopt,
-               .resultLabelLeft = 766},
+                         .result = true}},
     .variantBy = VariantBy::Expansion,
     .variants = {{
         {
@@ -90,7 +86,6 @@ constexpr ModeRow kExpansion{
             .limits = {&kVolumeExpansionLimit, &kVolumeExpansionLimit},
             .listed = {Exp2(MaterialConstant::Beta), Exp2(MaterialConstant::Beta)},
             .listed2 = {},
-            .solidsOnly = false,
             .lines = {WorkingLine::VolumeVariant, WorkingLine::VolumeExpansionFormula,
                       WorkingLine::VolumeExpansionSubstitution, WorkingLine::VolumeChangeSymbol},
         },
@@ -104,7 +99,6 @@ constexpr ModeRow kExpansion{
     .formula = ExpansionResult,
     .working = ExpansionWorking,
     .resultUnit = ResultUnitRule::Fixed,
-    .tellsPhase = false,
 };
 
 }  // namespace

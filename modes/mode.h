@@ -77,8 +77,8 @@ struct ModeLayout {
     bool hintsOn = false;
     // The hints the mode writes onto the two temperature fields; nullopt where the fields keep
     // the hints they have.
-    std::optional<TextId> temperatureHint;
-    std::optional<TextId> temperature2Hint;
+    std::optional<TextId> temperatureHint = std::nullopt;
+    std::optional<TextId> temperature2Hint = std::nullopt;
     int resultLabelLeft = 766;  // of the result's label, in design pixels
 };
 

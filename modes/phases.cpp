@@ -75,11 +75,7 @@ constexpr ModeRow kPhases{
                          .quantity = true,
                          .constant = true,
                          .secondConstant = true,
-                         .result = true},
-               .hintsOn = false,
-               .temperatureHint = std::nullopt,
-               .temperature2Hint = std::nullopt,
-               .resultLabelLeft = 766},
+                         .result = true}},
     .variantBy = VariantBy::PhaseChange,
     .variants = {{
         {
@@ -90,7 +86,6 @@ constexpr ModeRow kPhases{
             .listed = {Fixed(MaterialConstant::FusionKJ, 2),
                        Fixed(MaterialConstant::FusionKcal, 2)},
             .listed2 = Fixed(MaterialConstant::MeltingPoint, 1),
-            .solidsOnly = false,
             .lines = Lines(WorkingLine::MeltingVariant),
         },
         {
@@ -100,7 +95,6 @@ constexpr ModeRow kPhases{
             .limits = {&kVaporizationKJLimit, &kVaporizationKcalLimit},
             .listed = {Fixed(MaterialConstant::VaporKJ, 2), Fixed(MaterialConstant::VaporKcal, 2)},
             .listed2 = Fixed(MaterialConstant::BoilingPoint, 1),
-            .solidsOnly = false,
             .lines = Lines(WorkingLine::VaporizationVariant),
         },
     }},

@@ -85,7 +85,6 @@ constexpr ModeRow kRadiation{
         .limits = {nullptr, nullptr},
         .listed = {},
         .listed2 = {},
-        .solidsOnly = false,
         .lines = {std::nullopt, WorkingLine::RadiationFormula, WorkingLine::RadiationSubstitution,
                   WorkingLine::PowerSymbol},
     }),
@@ -98,7 +97,6 @@ constexpr ModeRow kRadiation{
     .formula = RadiationResult,
     .working = RadiationWorking,
     .resultUnit = ResultUnitRule::Fixed,
-    .tellsPhase = false,
 };
 
 }  // namespace

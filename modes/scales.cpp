@@ -54,11 +54,7 @@ constexpr ModeRow kScales{
     .mode = CalcMode::Scales,
     .title = TextId::ScalesTitle,
     .layout = {.temperatureCaption = TextId::Temperature1Caption,
-               .shown = {.secondTemperature = true},
-               .hintsOn = false,
-               .temperatureHint = std::nullopt,
-               .temperature2Hint = std::nullopt,
-               .resultLabelLeft = 766},
+               .shown = {.secondTemperature = true}},
     .variantBy = VariantBy::None,
     .variants = Twice(kNoVariant),
     .jouleUnit = HeatUnit::Joule,
@@ -68,7 +64,6 @@ constexpr ModeRow kScales{
     .formula = nullptr,
     .working = ScalesWorking,
     .resultUnit = ResultUnitRule::Fixed,
-    .tellsPhase = false,
 };
 
 }  // namespace

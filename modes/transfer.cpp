@@ -51,11 +51,7 @@ constexpr ModeRow kTransfer{
                          .material = true,
                          .quantity = true,
                          .constant = true,
-                         .result = true},
-               .hintsOn = false,
-               .temperatureHint = std::nullopt,
-               .temperature2Hint = std::nullopt,
-               .resultLabelLeft = 766},
+                         .result = true}},
     .variantBy = VariantBy::None,
     .variants = Twice({
         .captions = kTransferCaptions,
@@ -65,7 +61,6 @@ constexpr ModeRow kTransfer{
         .limits = {&kSpecificHeatJLimit, &kSpecificHeatKcalLimit},
         .listed = {Fixed(MaterialConstant::SpecHeatJ, 0), Fixed(MaterialConstant::SpecHeatKcal, 4)},
         .listed2 = {},
-        .solidsOnly = false,
         .lines = {std::nullopt, WorkingLine::TransferFormula, WorkingLine::TransferSubstitution,
                   WorkingLine::HeatSymbol},
     }),
@@ -76,7 +71,6 @@ constexpr ModeRow kTransfer{
     .formula = TransferResult,
     .working = TransferWorking,
     .resultUnit = ResultUnitRule::ShownInKJ,
-    .tellsPhase = false,
 };
 
 }  // namespace
