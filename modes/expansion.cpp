@@ -38,18 +38,8 @@ ResultTerms ExpansionResult(const CheckedCalculation& checked, const FieldValues
 void ExpansionWorking(const WorkingInput& in, std::optional<std::string> source,
                       std::vector<WorkingStep>& steps) {
     const bool linear = in.choice.expansion == ExpansionKind::Linear;
-    const double coefficient = in.values.constant;
-    const double size = in.values.quantity;
-    const double t1 = in.checked.temperatures[0].celsius;
-    const double t2 = in.checked.temperatures[1].celsius;
-    steps.emplace_back(GivenStep{
-        {{linear ? Term::LinearCoefficient : Term::VolumeCoefficient, coefficient, std::nullopt},
-         {linear ? Term::Length : Term::Volume, size, std::nullopt},
-         GivenTemperature(in, Term::Temperature1, 0),
-         GivenTemperature(in, Term::Temperature2, 1)},
-        std::move(source)});
-    steps.emplace_back(SubstitutionStep{
-        in.variant.lines.substitution, {coefficient, size, t2, t1}, in.terms.amount});
+    AddDifferenceTimesProductSteps(in, linear ? Term::LinearCoefficient : Term::VolumeCoefficient,
+                                   linear ? Term::Length : Term::Volume, std::move(source), steps);
     steps.emplace_back(
         FactorStep{linear ? UnitFactor::MetreToMillimetre : UnitFactor::LitreToMillilitre,
                    in.terms.amount, kThousand, in.terms.result});

@@ -73,6 +73,22 @@ ResultTerms DifferenceTimesProduct(double from, double to, const FieldValues& va
     return t;
 }
 
+void AddDifferenceTimesProductSteps(const WorkingInput& in, Term constant, Term quantity,
+                                    std::optional<std::string> source,
+                                    std::vector<WorkingStep>& steps) {
+    const double constantValue = in.values.constant;
+    const double quantityValue = in.values.quantity;
+    const double t1 = in.checked.temperatures[0].celsius;
+    const double t2 = in.checked.temperatures[1].celsius;
+    steps.emplace_back(GivenStep{{{constant, constantValue, std::nullopt},
+                                  {quantity, quantityValue, std::nullopt},
+                                  GivenTemperature(in, Term::Temperature1, 0),
+                                  GivenTemperature(in, Term::Temperature2, 1)},
+                                 std::move(source)});
+    steps.emplace_back(SubstitutionStep{
+        in.variant.lines.substitution, {constantValue, quantityValue, t2, t1}, in.terms.amount});
+}
+
 TypedTemperature Typed(const WorkingInput& in, double value) {
     return {value, in.typedScale};
 }

@@ -252,6 +252,12 @@ inline constexpr double kThousand = 1000;
 // (to − from) × (constant × quantity) as difference, product and amount.
 ResultTerms DifferenceTimesProduct(double from, double to, const FieldValues& values);
 
+// The given values and the substitution that expansion and heat transfer share: the constant
+// and the quantity with t₁ and t₂, put into (t₂ − t₁) × constant × quantity, the amount.
+void AddDifferenceTimesProductSteps(const WorkingInput& in, Term constant, Term quantity,
+                                    std::optional<std::string> source,
+                                    std::vector<WorkingStep>& steps);
+
 // Helpers for writing a mode's row.
 constexpr ListedConstant Exp2(MaterialConstant constant) {
     return {constant, true, 0};

@@ -30,17 +30,7 @@ ResultTerms TransferResult(const CheckedCalculation& checked, const FieldValues&
 // Given, Substitution.
 void TransferWorking(const WorkingInput& in, std::optional<std::string> source,
                      std::vector<WorkingStep>& steps) {
-    const double specificHeat = in.values.constant;
-    const double mass = in.values.quantity;
-    const double t1 = in.checked.temperatures[0].celsius;
-    const double t2 = in.checked.temperatures[1].celsius;
-    steps.emplace_back(GivenStep{{{Term::SpecificHeat, specificHeat, std::nullopt},
-                                  {Term::Mass, mass, std::nullopt},
-                                  GivenTemperature(in, Term::Temperature1, 0),
-                                  GivenTemperature(in, Term::Temperature2, 1)},
-                                 std::move(source)});
-    steps.emplace_back(SubstitutionStep{
-        in.variant.lines.substitution, {specificHeat, mass, t2, t1}, in.terms.amount});
+    AddDifferenceTimesProductSteps(in, Term::SpecificHeat, Term::Mass, std::move(source), steps);
 }
 
 constexpr ModeRow kTransfer{
