@@ -183,13 +183,18 @@ Digits DigitsOf(double value) {
 
 // A value whose digits, after the cutting point, read 4 9...9 followed by an 8 or 9 and
 // one last digit is taken to be a half that the double could not hold exactly (1.005 is
-// stored as 1.00499999999999989...), so it rounds up like the half it stands for.
+// stored as 1.00499999999999989...), so it rounds up like the half it stands for. The
+// digits are read through a view of those after the 4, bounded by the digits there are:
+// indexing digit[length - 2] made g++ 12 at -O3 warn of an index past the array on a
+// length that cannot occur (its -Warray-bounds cannot see that length stays within 17).
 bool LiesAHairBelowHalf(const Digits& d, int k) {
-    const int L = d.length;
-    if (k > L - 4 || (d.digit[L - 2] != '8' && d.digit[L - 2] != '9')) {
+    const std::string_view afterFour(d.digit + k + 1, static_cast<size_t>(d.length - k - 1));
+    if (afterFour.size() < 3) {
         return false;
     }
-    return std::all_of(d.digit + k + 1, d.digit + L - 2, [](char c) { return c == '9'; });
+    const char beforeLast = afterFour[afterFour.size() - 2];
+    return (beforeLast == '8' || beforeLast == '9') &&
+           std::all_of(afterFour.begin(), afterFour.end() - 2, [](char c) { return c == '9'; });
 }
 
 // Keeps k digits (0 <= k < length), rounding half away from zero.

@@ -12,6 +12,12 @@ cmake --preset default
 cmake --build --preset default
 ctest --preset default -j "$(nproc)"
 
+# A packager's build: Release at -O3, where g++ finds more to warn about, warnings as errors;
+# the tests run again on the code as -O3 made it. About 30 s on 15 cores.
+cmake --preset release
+cmake --build --preset release
+ctest --preset release -j "$(nproc)"
+
 # Each libFuzzer target for a minute: no crash, sanitizer report or hang.
 scripts/fuzz.sh 60
 
