@@ -7,30 +7,13 @@
 #include <utility>
 
 #include "materials/file_chars.h"
+#include "materials/material_columns.h"
 
 namespace kalorium {
 namespace {
 
-constexpr int kNameLastColumn = 27;
-constexpr int kStateColumn = 29;
-constexpr int kFirstFieldColumn = 31;
-constexpr int kFieldWidth = 7;
-constexpr int kFieldStep = 10;
-constexpr int kFieldCount = 11;
-constexpr int kLastReadColumn =
-    kFirstFieldColumn + (kFieldCount - 1) * kFieldStep + kFieldWidth - 1;
-
-// The file's column order, which is not the record's: the heats of fusion stand between the
-// melting point and the boiling point.
-constexpr double TMaterial::*kFieldOrder[kFieldCount] = {
-    &TMaterial::Alpha,        &TMaterial::Beta,         &TMaterial::SpecHeatJ,
-    &TMaterial::SpecHeatKcal, &TMaterial::MeltingPoint, &TMaterial::FusionKJ,
-    &TMaterial::FusionKcal,   &TMaterial::BoilingPoint, &TMaterial::VaporKJ,
-    &TMaterial::VaporKcal,    &TMaterial::Conductivity,
-};
-
-// The file gives the expansion coefficients in millionths. Multiplying by this double (not
-// dividing by a million) is what users of the file expect: the two differ in the last bit.
+// Multiplying a value given in millionths by this double (not dividing by a million) is what
+// users of the file expect: the two differ in the last bit.
 constexpr double kMillionth = 1.0E-6;
 
 // Byte offset at which each column begins, indexed by column (1 to kLastReadColumn + 1);
@@ -122,10 +105,11 @@ TMaterial ParseMaterialLine(std::string_view line, long long lineNumber) {
     const std::string_view state = columns.Columns(kStateColumn, kStateColumn);
     material.StateCode = state.empty() ? ' ' : state[0];
     for (int i = 0; i < kFieldCount; ++i) {
-        const int firstColumn = kFirstFieldColumn + i * kFieldStep;
+        const int firstColumn = FieldFirstColumn(i);
         const std::string_view field = columns.Columns(firstColumn, firstColumn + kFieldWidth - 1);
+        const MaterialColumn& column = kMaterialColumns[i];
         try {
-            material.*kFieldOrder[i] = FileNumber(field);
+            material.*column.field = FileNumber(field);
         } catch (const CorruptMaterialsFile& error) {
             // Everything in a field in front of the failing character is ASCII, so the
             // position inside the field counts characters too.
@@ -133,9 +117,10 @@ TMaterial ParseMaterialLine(std::string_view line, long long lineNumber) {
             throw CorruptMaterialsFile(shownLine, firstColumn + error.column - 1,
                                        std::string(field));
         }
+        if (column.inMillionths) {
+            material.*column.field *= kMillionth;
+        }
     }
-    material.Alpha *= kMillionth;
-    material.Beta *= kMillionth;
     return material;
 }
 

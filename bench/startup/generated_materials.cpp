@@ -4,20 +4,18 @@
 #include <cstdio>
 #include <string_view>
 
+#include "materials/material_columns.h"
+
 namespace kalorium {
 namespace {
-
-constexpr int kNameColumns = 27;
-constexpr int kFieldColumns = 7;
-constexpr int kFieldStep = 10;
 
 // Right-aligned in its seven columns with as many decimals as fit, as a user would write it.
 std::string Field(double value) {
     std::array<char, 32> text{};
     for (int decimals = 3; decimals >= 0; --decimals) {
         const int length =
-            std::snprintf(text.data(), text.size(), "%*.*f", kFieldColumns, decimals, value);
-        if (length <= kFieldColumns) {
+            std::snprintf(text.data(), text.size(), "%*.*f", kFieldWidth, decimals, value);
+        if (length <= kFieldWidth) {
             break;
         }
     }
@@ -31,20 +29,20 @@ std::string MaterialLine(int number) {
     const double meltingPoint = -200 + 2.5 * variant;
     const double fusionKJ = 6 + 0.37 * variant;
     const double vaporKJ = 21 + 11 * variant;
-    const std::array constants{
+    // In file order.
+    const std::array<double, kFieldCount> constants{
         alpha,        3 * alpha,       specificHeatJ,        specificHeatJ / 4186,
         meltingPoint, fusionKJ,        fusionKJ / 4.186,     meltingPoint + 100 + variant,
         vaporKJ,      vaporKJ / 4.186, 0.02 + 1.9 * variant,
     };
 
     std::string line = "Material " + std::to_string(number);
-    line.resize(kNameColumns, ' ');
-    line += number % 2 == 1 ? " S " : " L ";
-    for (const double constant : constants) {
-        line += Field(constant);
-        line.append(kFieldStep - kFieldColumns, ' ');
+    line.resize(kStateColumn - 1, ' ');
+    line += number % 2 == 1 ? 'S' : 'L';
+    for (int i = 0; i < kFieldCount; ++i) {
+        line.resize(FieldFirstColumn(i) - 1, ' ');
+        line += Field(constants[static_cast<std::size_t>(i)]);
     }
-    line.resize(line.size() - (kFieldStep - kFieldColumns));
     return line;
 }
 
