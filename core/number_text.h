@@ -6,7 +6,9 @@
 
 // Reading typed numbers and writing numbers in the program's display formats. Every
 // function reads the two separators at the moment it runs; texts already produced are not
-// rewritten when the separators change.
+// rewritten when the separators change. Each job has its own source: the separators
+// (number_separators.cpp), the reading (number_parsing.cpp), the formats
+// (number_formatting.cpp).
 namespace kalorium {
 
 // Process-wide separators, set from the user's locale; defaults '.' and ','.
