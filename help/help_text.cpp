@@ -223,20 +223,6 @@ void ReplaceAll(std::string& text, std::string_view stored, std::string_view sho
 
 }  // namespace
 
-std::string_view StoredHelpText() {
-    static const std::string text = [] {
-        std::string joined;
-        for (const char* block : kHelpBlocks) {
-            if (!joined.empty()) {
-                joined += kBlockSeparator;
-            }
-            joined += block;
-        }
-        return joined;
-    }();
-    return text;
-}
-
 QString HelpText() {
     QStringList blocks;
     for (const char* block : kHelpBlocks) {

@@ -10,13 +10,10 @@
 // where the reader sees subscripts and superscripts, so that it stays easy to edit in any editor.
 namespace kalorium {
 
-// The help text as stored: UTF-8, 129 lines joined by "\n", no line end after the last line.
-// It holds "T24", "m2", "10-6" where the window shows "T₂⁴", "m²", "10⁻⁶".
-std::string_view StoredHelpText();
-
-// The stored text translated, block by block (a block is what stands between two empty lines),
-// with the same empty lines between the blocks; the symbols are still plain digits. Without a
-// translation it is StoredHelpText().
+// The help text, translated block by block (a block is what stands between two empty lines),
+// with the same empty lines between the blocks. Without a translation it is the text as
+// stored: 129 lines joined by "\n", no line end after the last line. The symbols are still
+// plain digits: it holds "T24", "m2", "10-6" where the window shows "T₂⁴", "m²", "10⁻⁶".
 QString HelpText();
 
 struct SymbolSubstitution {

@@ -179,10 +179,4 @@ void DrawCellsWhole(QTableWidget* table) {
     table->setItemDelegate(new WholeCellDelegate(table));
 }
 
-FittedText DrawnCell(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    const QString text = item != nullptr ? item->text() : QString();
-    return FitText(table->font(), text, CellTextWidth(table->columnWidth(column), table));
-}
-
 }  // namespace kalorium

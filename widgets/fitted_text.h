@@ -35,7 +35,4 @@ void DrawWhileReadOnly(QLineEdit* field);
 // Every cell of the table draws its text whole (the header is not touched).
 void DrawCellsWhole(QTableWidget* table);
 
-// The font and text the table draws the cell in; for tests and the tool tip.
-FittedText DrawnCell(const QTableWidget* table, int row, int column);
-
 }  // namespace kalorium

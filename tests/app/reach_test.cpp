@@ -4,9 +4,13 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
+#include <map>
+#include <utility>
 
 #include "help/help_window.h"
 #include "tests/app/window_fixture.h"
@@ -15,6 +19,34 @@
 
 namespace kalorium {
 namespace {
+
+// Keeps the font and text of each table cell that the view hands the style to draw, so that
+// a test sees what the window really paints.
+class DrawnCells : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            element == CE_ItemViewItem && item != nullptr) {
+            const QString text = item->index.data(Qt::DisplayRole).toString();
+            cells_[{item->index.row(), item->index.column()}] = {item->font, item->text,
+                                                                 item->text == text};
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // Paints the table and gives what one of its cells showed.
+    FittedText Of(QTableWidget* table, int row, int column) {
+        cells_.clear();
+        table->setStyle(this);
+        table->grab();
+        table->setStyle(nullptr);
+        return cells_.at({row, column});
+    }
+
+private:
+    mutable std::map<std::pair<int, int>, FittedText> cells_;
+};
 
 class Reach : public testing::WindowTest {
 protected:
@@ -115,13 +147,14 @@ TEST_F(Reach, ScalesTableCellsAreDrawnWhole) {
         {"beyond_the_smallest_font", "1e40", false},
     };
     auto* table = Find<QTableWidget>("sgScale");
+    DrawnCells drawnCells;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Type("edTemperature", c.temperature);
         Calculate();
         for (int column = 0; column < 3; ++column) {
             const QString text = table->item(0, column)->text();
-            const FittedText drawn = DrawnCell(table, 0, column);
+            const FittedText drawn = drawnCells.Of(table, 0, column);
             EXPECT_GE(drawn.font.pixelSize(), kSmallestFontPixels);
             if (c.whole) {
                 EXPECT_EQ(drawn.drawn, text);

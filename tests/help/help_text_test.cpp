@@ -22,6 +22,12 @@ std::size_t CountOf(std::string_view text, std::string_view part) {
     return count;
 }
 
+// With no translation loaded, the help text is the stored one.
+const std::string& StoredHelpText() {
+    static const std::string text = HelpText().toStdString();
+    return text;
+}
+
 std::vector<std::string_view> LinesOf(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0;;) {

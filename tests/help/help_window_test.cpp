@@ -42,7 +42,7 @@ TEST_F(HelpWindowTest, MemoShowsTheTextWithItsSymbols) {
     ASSERT_NE(memo(), nullptr);
     const QString shown = memo()->toPlainText();
     EXPECT_EQ(shown.toStdString(),
-              kalorium::ApplySymbolSubstitutions(std::string(kalorium::StoredHelpText())));
+              kalorium::ApplySymbolSubstitutions(kalorium::HelpText().toStdString()));
     EXPECT_TRUE(shown.contains(QStringLiteral("T\u2082\u2074 - T\u2081\u2074")));
     EXPECT_TRUE(shown.contains(QStringLiteral("10\u22128 J/s")));
     EXPECT_EQ(memo()->document()->blockCount(), 129);
