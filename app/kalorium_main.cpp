@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QListView>
 
+#include "app/custom_entry.h"
 #include "app/materials_file_messages.h"
 #include "app/mode_keys.h"
 #include "app/separators.h"
@@ -61,7 +62,7 @@ TfKalorium::TfKalorium(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     ApplyDesignScale();
     ApplyFieldColours();
-    TagObjectItems();
+    FillObjectList();
     SetUpMaterialList();
     WireHandlers();
     WireReach();
@@ -142,13 +143,15 @@ void TfKalorium::ApplyFieldColours() {
     }
 }
 
-void TfKalorium::TagObjectItems() {
-    // Each object carries its place in kRadiationObjects; the custom entry, the last item,
-    // carries none.
-    for (int item = 0; item < cobObject->count(); ++item) {
-        const bool custom = item == cobObject->count() - 1;
-        cobObject->setItemData(item, custom ? -1 : item);
+void TfKalorium::FillObjectList() {
+    // Item i is kRadiationObjects[i]; the custom entry follows the objects, chosen at first.
+    for (const RadiationObject& object : kRadiationObjects) {
+        cobObject->addItem(Word(object.name));
     }
+    cobObject->addItem(CustomItemText());
+    const int custom = cobObject->count() - 1;
+    cobObject->setItemData(custom, true, kCustomEntryRole);
+    cobObject->setCurrentIndex(custom);
 }
 
 void TfKalorium::WireHandlers() {
@@ -300,7 +303,7 @@ void TfKalorium::mCalcRadiationClick() {
     SetCalcLabels(iCalc, {}, {});
     // Selecting from the program runs no cobObjectChange: the emissivity field opens empty
     // whichever object was chosen before.
-    cobObject->setCurrentIndex(cobObject->count() - 1);
+    cobObject->setCurrentIndex(cobObject->findData(true, kCustomEntryRole));
     SetEditableState(edConstant);
     edConstant->clear();
 }
@@ -397,7 +400,7 @@ void TfKalorium::cobScalesChange() {
 
 void TfKalorium::cobMaterialChange() {
     iMaterial = cobMaterial->currentIndex();
-    const bool custom = iMaterial == cobMaterial->count() - 1;
+    const bool custom = IsCustomEntry(cobMaterial, iMaterial);
     for (QLineEdit* field : {edConstant, edConstant2}) {
         if (custom) {
             SetEditableState(field);
@@ -410,7 +413,10 @@ void TfKalorium::cobMaterialChange() {
 }
 
 void TfKalorium::cobObjectChange() {
-    if (const auto emissivity = ObjectEmissivityText(cobObject->currentData().toInt())) {
+    const int item = cobObject->currentIndex();
+    const auto emissivity =
+        IsCustomEntry(cobObject, item) ? std::nullopt : ObjectEmissivityText(item);
+    if (emissivity) {
         SetReadOnlyState(edConstant);
         edConstant->setText(Q(*emissivity));
     } else {

@@ -119,7 +119,7 @@ private:
     void ApplyDesignScale();
     void SetUpMaterialList();
     void ApplyFieldColours();
-    void TagObjectItems();
+    void FillObjectList();
     void WireHandlers();
     // Placement on the screen, values drawn whole, and the keys that reach the lists.
     void WireReach();

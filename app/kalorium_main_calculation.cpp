@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "app/custom_entry.h"
 #include "app/kalorium_main.h"
 #include "app/mode_keys.h"
 #include "app/words.h"
@@ -157,8 +158,10 @@ void TfKalorium::AnnounceScales() {
 }
 
 PhaseLabel TfKalorium::ShowPhase(const CheckedCalculation& checked, const FieldValues& values) {
-    const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
+    const int item = cobMaterial->currentIndex();
+    const std::string material = MaterialName(cobMaterial, item);
     const PhaseLabel phase = DescribePhase({.material = material,
+                                            .custom = IsCustomEntry(cobMaterial, item),
                                             .temperatureGiven = checked.temperatureCount > 0,
                                             .celsius = checked.temperatures[0].celsius,
                                             .pointGiven = !edConstant2->text().isEmpty(),

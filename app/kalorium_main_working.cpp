@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "app/custom_entry.h"
 #include "app/kalorium_main.h"
 #include "app/mode_keys.h"
 #include "app/working_menus.h"
@@ -52,9 +53,10 @@ std::optional<std::string> TfKalorium::ConstantSource() const {
     // A mode with objects takes its constant from the chosen object, the others from the
     // chosen material.
     if (IsShown(LayoutOfMode(ModeOf(iCalc)), ControlGroup::Object)) {
-        const bool custom = cobObject->currentIndex() == cobObject->count() - 1;
+        const bool custom = IsCustomEntry(cobObject, cobObject->currentIndex());
         return custom ? std::nullopt : std::optional(cobObject->currentText().toStdString());
     }
-    const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
-    return material == kCustomItem ? std::nullopt : std::optional(material);
+    const int item = cobMaterial->currentIndex();
+    return IsCustomEntry(cobMaterial, item) ? std::nullopt
+                                            : std::optional(MaterialName(cobMaterial, item));
 }

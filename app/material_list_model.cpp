@@ -4,6 +4,7 @@
 #include <QString>
 #include <utility>
 
+#include "app/custom_entry.h"
 #include "app/words.h"
 #include "materials/material_selection.h"
 
@@ -37,6 +38,8 @@ QVariant MaterialListModel::data(const QModelIndex& index, int role) const {
             return QString::fromUtf8(name.data(), size);
         case Qt::UserRole:
             return QByteArray(name.data(), size);
+        case kalorium::kCustomEntryRole:
+            return static_cast<std::size_t>(index.row()) == rows_.size();
         default:
             return {};
     }

@@ -42,6 +42,16 @@ QString Word(TextId text) {
             return QCoreApplication::translate("TfKalorium", " Melting");
         case TextId::VaporizationKind:
             return QCoreApplication::translate("TfKalorium", " Vaporization");
+        case TextId::BlackbodyRadiatorObject:
+            return QCoreApplication::translate("TfKalorium", "“blackbody” radiator");
+        case TextId::PerfectReflectorObject:
+            return QCoreApplication::translate("TfKalorium", "perfect reflector");
+        case TextId::TungstenFilamentsObject:
+            return QCoreApplication::translate("TfKalorium", "tungsten light bulb filaments");
+        case TextId::CarbonBlackObject:
+            return QCoreApplication::translate("TfKalorium", "carbon black");
+        case TextId::HumanSkinObject:
+            return QCoreApplication::translate("TfKalorium", "human skin (infrared)");
         case TextId::LengthCaption:
             return QCoreApplication::translate("TfKalorium", "Length");
         case TextId::VolumeCaption:

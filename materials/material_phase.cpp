@@ -2,7 +2,6 @@
 
 #include "core/ascii.h"
 #include "core/checked_math.h"
-#include "materials/material_selection.h"
 
 namespace kalorium {
 namespace {
@@ -69,7 +68,7 @@ Decided TablePhase(std::string_view material, double celsius, const TMaterials& 
 
 PhaseLabel DescribePhase(const PhaseQuery& query, const TMaterials& table) {
     PhaseLabel label;
-    label.custom = query.material == kCustomItem;
+    label.custom = query.custom;
     if (!label.custom) {
         label.material = LowerAsciiLetters(query.material);
     }

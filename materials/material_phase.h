@@ -23,7 +23,8 @@ enum class PhaseWord {
 };
 
 struct PhaseQuery {
-    std::string_view material;  // the chosen item, a material name or "--custom--"
+    std::string_view material;  // the chosen item's name
+    bool custom = false;        // the chosen item is the custom entry
     bool temperatureGiven = false;
     double celsius = 0;  // the temperature in °C, whatever scale it was typed in
     // The custom material's melting point (melting selected) or boiling point (vaporization
@@ -71,7 +72,7 @@ struct PhaseLabel {
 // The label of the phase. Without a temperature it is hidden and has no phase word.
 // A table material is judged by every entry of that exact name, the last one deciding:
 //   "Water" at -0.01 -> {shown, "water", SolidIce}
-//   "--custom--", melting point 0, at 0 -> {shown, custom, LiquidOrGasiform}
+//   the custom entry, melting point 0, at 0 -> {shown, custom, LiquidOrGasiform}
 // decision tells which rule gave the word:
 //   "Water" at 20 -> decision {TableAtOrAboveMelting, 20, 0, 100}
 // The comparisons are checked: a not-a-number temperature throws ArithmeticError.

@@ -68,17 +68,16 @@ ConstantTexts ConstantsOf(CalcMode mode, const ModeChoice& choice, std::string_v
 //   1 (perfect reflector) -> "0.00", 4 (human skin) -> "0.97", 5 -> nullopt
 std::optional<std::string> ObjectEmissivityText(int objectIndex);
 
-// The objects of the radiation list with their emissivities, in list order, the custom entry
-// not included; the window's design names them.
+// The objects of the radiation list with their emissivities, in list order; the custom entry
+// follows them.
 struct RadiationObject {
+    TextId name;
     double emissivity;
 };
 inline constexpr RadiationObject kRadiationObjects[] = {
-    {1},     // a "blackbody" radiator
-    {0},     // a perfect reflector
-    {0.5},   // tungsten light bulb filaments
-    {0.95},  // carbon black
-    {0.97},  // human skin (infrared)
+    {TextId::BlackbodyRadiatorObject, 1},   {TextId::PerfectReflectorObject, 0},
+    {TextId::TungstenFilamentsObject, 0.5}, {TextId::CarbonBlackObject, 0.95},
+    {TextId::HumanSkinObject, 0.97},
 };
 
 // The "Heat quantities in kcal" setting after a click, and the captions it rewrites.

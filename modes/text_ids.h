@@ -25,6 +25,12 @@ enum class TextId {
     VolumeExpansionKind,  // " Volume expansion"
     MeltingKind,          // " Melting"
     VaporizationKind,     // " Vaporization"
+    // The objects of the radiation list.
+    BlackbodyRadiatorObject,  // "“blackbody” radiator"
+    PerfectReflectorObject,   // "perfect reflector"
+    TungstenFilamentsObject,  // "tungsten light bulb filaments"
+    CarbonBlackObject,        // "carbon black"
+    HumanSkinObject,          // "human skin (infrared)"
     // Quantities with their units.
     LengthCaption,       // "Length"
     VolumeCaption,       // "Volume"

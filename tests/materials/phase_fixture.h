@@ -37,6 +37,7 @@ inline PhaseQuery Custom(double celsius, std::optional<double> point, bool melti
                          bool vaporization) {
     PhaseQuery q;
     q.material = "--custom--";
+    q.custom = true;
     q.temperatureGiven = true;
     q.celsius = celsius;
     q.pointGiven = point.has_value();
