@@ -82,19 +82,6 @@ MaterialRows ListMaterialRows(CalcMode mode, const TMaterials& table, MaterialFi
     return list;
 }
 
-MaterialList ListMaterials(CalcMode mode, const TMaterials& table, MaterialFilter filter,
-                           std::string_view remembered) {
-    const MaterialRows rows = ListMaterialRows(mode, table, filter, remembered);
-    MaterialList list;
-    list.items.reserve(rows.rows.size() + 1);
-    for (const std::size_t row : rows.rows) {
-        list.items.push_back(table[row].Name);
-    }
-    list.items.emplace_back(kCustomItem);
-    list.selected = rows.selected;
-    return list;
-}
-
 ConstantTexts ConstantsOf(CalcMode mode, const ModeChoice& choice, std::string_view name,
                           const TMaterials& table) {
     const TMaterial* material = FindLastMaterial(table, name);

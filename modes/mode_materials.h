@@ -21,12 +21,7 @@ enum class MaterialFilter { All, Solids };
 //   -> All
 MaterialFilter CommandFilter(CalcMode mode, ExpansionKind expansion);
 
-struct MaterialList {
-    std::vector<std::string> items;  // material names in table order, then kCustomItem
-    int selected = 0;
-};
-
-// The same list as rows of the table, so that a very large table is listed without a copy of
+// A mode's list as rows of the table, so that a very large table is listed without a copy of
 // its names: item i < rows.size() is table[rows[i]], item rows.size() is "--custom--".
 struct MaterialRows {
     std::vector<std::size_t> rows;
@@ -36,10 +31,9 @@ struct MaterialRows {
 // The list of a mode: the materials that pass the filter and have the constant the mode
 // needs (mode 1 Beta, 2 SpecHeatJ, 3 FusionKJ, 4 Conductivity; only a value of exactly 0
 // fails), then "--custom--". The last item equal to remembered is selected, else item 0.
-//   {Copper S, Water L}, Transfer, All, "Water" -> {"Copper", "Water", "--custom--"}, 1
-//   {}, any mode, All, "" -> {"--custom--"}, 0
-MaterialList ListMaterials(CalcMode mode, const TMaterials& table, MaterialFilter filter,
-                           std::string_view remembered);
+//   {Copper S, Water L}, Transfer, All, "Water" -> rows {0, 1} ("Copper", "Water",
+//   "--custom--"), selected 1
+//   {}, any mode, All, "" -> rows {} ("--custom--"), selected 0
 MaterialRows ListMaterialRows(CalcMode mode, const TMaterials& table, MaterialFilter filter,
                               std::string_view remembered);
 

@@ -15,6 +15,23 @@ namespace {
 using Items = std::vector<std::string>;
 using namespace testing::choice_names;
 
+// A mode's list as the window shows it: the names of the listed rows, then the custom entry.
+struct MaterialList {
+    Items items;
+    int selected = 0;
+};
+
+MaterialList ListMaterials(CalcMode mode, const TMaterials& table, MaterialFilter filter,
+                           std::string_view remembered) {
+    const MaterialRows rows = ListMaterialRows(mode, table, filter, remembered);
+    MaterialList list{.items = {}, .selected = rows.selected};
+    for (const std::size_t row : rows.rows) {
+        list.items.push_back(table[row].Name);
+    }
+    list.items.emplace_back(kCustomItem);
+    return list;
+}
+
 TMaterial Material(std::string name, char state) {
     TMaterial material;
     material.Name = std::move(name);
