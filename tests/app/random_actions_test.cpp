@@ -30,6 +30,7 @@
 #include "core/number_text.h"
 #include "help/about.h"
 #include "help/help_window.h"
+#include "materials/material_columns.h"
 #include "tests/app/mode_rules.h"
 #include "widgets/message_box.h"
 
@@ -72,24 +73,24 @@ std::string RandomField(std::mt19937& random) {
         "       ", "      0", "     25", "    1.5", "  -2E3",  " 4186.0", "  0.108", "    Inf",
         "    NaN", "  1e308", "   1e-9", "n/a    ", "     .5", "  -38.9", "   +334"};
     std::string field = kFields[random() % kFields.size()];
-    field.insert(0, 7 - field.size(), ' ');
+    field.insert(0, kFieldWidth - field.size(), ' ');
     return field;
 }
 
-// The line layout: name in columns 1 to 27, state code in 29, eleven fields of seven
-// characters from column 31 on, every ten columns. Short lines and missing fields are valid.
+// In the file's line layout (materials/material_columns.h), each field followed by the gap
+// to the next. Short lines and missing fields are valid.
 std::string RandomMaterialLine(std::mt19937& random) {
     std::string line = RandomName(random);
-    line.resize(27 + (line.size() - QString::fromStdString(line).size()), ' ');
+    line.resize(kNameLastColumn + (line.size() - QString::fromStdString(line).size()), ' ');
     const int kind = static_cast<int>(random() % 10);
     if (kind == 0) {
         return line.substr(0, line.size() - random() % 10);  // ends before the state code
     }
-    line += random() % 2 == 0 ? " S " : " L ";
-    const int fieldCount = kind == 1 ? static_cast<int>(random() % 11) : 11;
+    line += random() % 2 == 0 ? " S " : " L ";  // the state code between two blanks
+    const int fieldCount = kind == 1 ? static_cast<int>(random() % kFieldCount) : kFieldCount;
     for (int field = 0; field < fieldCount; ++field) {
         line += RandomField(random);
-        line += "   ";
+        line.append(kFieldStep - kFieldWidth, ' ');
     }
     return line;
 }
