@@ -6,8 +6,8 @@
 #include "materials/material_table.h"
 
 // The layout of a material line of "materials.txt" and its eleven numeric columns, read by the
-// parser, by the constants a mode shows and by whatever writes such a file. Columns count
-// UTF-8 characters from 1:
+// parser, by the constants a mode lists and shows, and by whatever writes such a file. Columns
+// count UTF-8 characters from 1:
 //   1-27 the name, 29 the state code, then the fields of seven columns each, ten columns apart
 //   (31-37, 41-47, ... 131-137).
 namespace kalorium {
@@ -18,9 +18,28 @@ inline constexpr int kFirstFieldColumn = 31;
 inline constexpr int kFieldWidth = 7;
 inline constexpr int kFieldStep = 10;
 
-// One numeric column: the record's field it fills, and whether the file writes it in
-// millionths (the expansion coefficients), which the field holds as the value itself.
+// The constants of a material, as the columns of the data file name them, in file order;
+// None names no column (a mode that needs no constant, a field that shows none).
+enum class MaterialConstant {
+    None,
+    Alpha,
+    Beta,
+    SpecHeatJ,
+    SpecHeatKcal,
+    MeltingPoint,
+    FusionKJ,
+    FusionKcal,
+    BoilingPoint,
+    VaporKJ,
+    VaporKcal,
+    Conductivity,
+};
+
+// One numeric column: the constant it holds, the record's field it fills, and whether the file
+// writes it in millionths (the expansion coefficients), which the field holds as the value
+// itself.
 struct MaterialColumn {
+    MaterialConstant constant;
     double TMaterial::*field;
     bool inMillionths = false;
 };
@@ -28,13 +47,38 @@ struct MaterialColumn {
 // The columns in file order, which is not the record's: the heats of fusion stand between
 // the melting point and the boiling point.
 inline constexpr MaterialColumn kMaterialColumns[] = {
-    {&TMaterial::Alpha, true},  {&TMaterial::Beta, true},   {&TMaterial::SpecHeatJ},
-    {&TMaterial::SpecHeatKcal}, {&TMaterial::MeltingPoint}, {&TMaterial::FusionKJ},
-    {&TMaterial::FusionKcal},   {&TMaterial::BoilingPoint}, {&TMaterial::VaporKJ},
-    {&TMaterial::VaporKcal},    {&TMaterial::Conductivity},
+    {MaterialConstant::Alpha, &TMaterial::Alpha, true},
+    {MaterialConstant::Beta, &TMaterial::Beta, true},
+    {MaterialConstant::SpecHeatJ, &TMaterial::SpecHeatJ},
+    {MaterialConstant::SpecHeatKcal, &TMaterial::SpecHeatKcal},
+    {MaterialConstant::MeltingPoint, &TMaterial::MeltingPoint},
+    {MaterialConstant::FusionKJ, &TMaterial::FusionKJ},
+    {MaterialConstant::FusionKcal, &TMaterial::FusionKcal},
+    {MaterialConstant::BoilingPoint, &TMaterial::BoilingPoint},
+    {MaterialConstant::VaporKJ, &TMaterial::VaporKJ},
+    {MaterialConstant::VaporKcal, &TMaterial::VaporKcal},
+    {MaterialConstant::Conductivity, &TMaterial::Conductivity},
 };
 inline constexpr int kFieldCount = static_cast<int>(std::size(kMaterialColumns));
-static_assert(kFieldCount == 11);
+// Every constant but None has its column: a new constant goes last, with its column.
+static_assert(kFieldCount == static_cast<int>(MaterialConstant::Conductivity));
+
+// Column i holds the constant numbered i + 1, so that a constant finds its column directly.
+constexpr bool ColumnsInConstantOrder() {
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (static_cast<int>(kMaterialColumns[i].constant) != i + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(ColumnsInConstantOrder());
+
+// The value of a constant (not None) in a record:
+//   ValueOf(copper, MaterialConstant::FusionKJ) == copper.FusionKJ
+constexpr double ValueOf(const TMaterial& material, MaterialConstant constant) {
+    return material.*kMaterialColumns[static_cast<int>(constant) - 1].field;
+}
 
 // The first column of the field at index (0 to kFieldCount - 1):
 //   FieldFirstColumn(0) == 31, FieldFirstColumn(10) == 131

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/temperature.h"
+#include "materials/material_columns.h"
 #include "modes/calc_mode.h"
 #include "modes/calc_values.h"
 #include "modes/text_ids.h"
@@ -124,22 +125,6 @@ struct ConstantRange {
     double lowest;
     double highest;
     TextId message;
-};
-
-// The constants of a material, as the columns of the data file name them.
-enum class MaterialConstant {
-    None,
-    Alpha,
-    Beta,
-    SpecHeatJ,
-    SpecHeatKcal,
-    MeltingPoint,
-    BoilingPoint,
-    FusionKJ,
-    FusionKcal,
-    VaporKJ,
-    VaporKcal,
-    Conductivity,
 };
 
 // A constant shown for a listed material, in Exp2 or in fixed point with its decimals.

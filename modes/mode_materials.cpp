@@ -1,6 +1,7 @@
 #include "modes/mode_materials.h"
 
 #include "core/number_text.h"
+#include "materials/material_columns.h"
 #include "modes/mode.h"
 
 namespace kalorium {
@@ -8,36 +9,6 @@ namespace {
 
 bool PassesFilter(const TMaterial& material, MaterialFilter filter) {
     return filter == MaterialFilter::All || material.StateCode == 'S';
-}
-
-double ValueOf(const TMaterial& material, MaterialConstant constant) {
-    switch (constant) {
-        case MaterialConstant::None:
-            break;
-        case MaterialConstant::Alpha:
-            return material.Alpha;
-        case MaterialConstant::Beta:
-            return material.Beta;
-        case MaterialConstant::SpecHeatJ:
-            return material.SpecHeatJ;
-        case MaterialConstant::SpecHeatKcal:
-            return material.SpecHeatKcal;
-        case MaterialConstant::MeltingPoint:
-            return material.MeltingPoint;
-        case MaterialConstant::BoilingPoint:
-            return material.BoilingPoint;
-        case MaterialConstant::FusionKJ:
-            return material.FusionKJ;
-        case MaterialConstant::FusionKcal:
-            return material.FusionKcal;
-        case MaterialConstant::VaporKJ:
-            return material.VaporKJ;
-        case MaterialConstant::VaporKcal:
-            return material.VaporKcal;
-        case MaterialConstant::Conductivity:
-            return material.Conductivity;
-    }
-    return 0;
 }
 
 // A constant the file does not give is stored as 0; a not-a-number value is listed.
