@@ -847,6 +847,21 @@ TEST_F(StartUp, ANameThatIsNotUtf8KeepsItsOwnConstants) {
     EXPECT_EQ(Window().iMaterial, 0);
 }
 
+// A material of the file may bear the custom entry's name. The entry stays the last item and
+// stands for that name: choosing it shows that material's constants, read-only.
+TEST_F(StartUp, AMaterialNamedLikeTheCustomEntryIsShownUnderTheEntry) {
+    Start(MaterialLine("--custom--", 'S', {"", "", "999"}) + "\n" +
+          MaterialLine("Copper", 'S', {"", "", "387"}) + "\n");
+    ASSERT_TRUE(windows_.has_value());
+    Trigger("mCalcTransfer");
+    ASSERT_EQ(Items("cobMaterial"), (QStringList{"--custom--", "Copper", "--custom--"}));
+    Choose("cobMaterial", 1);
+    EXPECT_EQ(Find<QLineEdit>("edConstant")->text(), "387");
+    Choose("cobMaterial", 2);
+    EXPECT_EQ(Find<QLineEdit>("edConstant")->text(), "999");
+    EXPECT_TRUE(Find<QLineEdit>("edConstant")->isReadOnly());
+}
+
 // The warnings of Qt's model checks, recorded while one lives; they go to stderr otherwise.
 class ModelCheckWarnings {
 public:
