@@ -6,7 +6,6 @@
 #include <string>
 #include <variant>
 
-#include "app/custom_entry.h"
 #include "app/kalorium_main.h"
 #include "app/mode_keys.h"
 #include "app/words.h"
@@ -158,10 +157,11 @@ void TfKalorium::AnnounceScales() {
 }
 
 PhaseLabel TfKalorium::ShowPhase(const CheckedCalculation& checked, const FieldValues& values) {
-    const int item = cobMaterial->currentIndex();
-    const std::string material = MaterialName(cobMaterial, item);
+    // The label goes by the name the list shows: a material of the file named "--custom--" is
+    // told as the custom material is, whichever of the two items is chosen.
+    const std::string material = MaterialName(cobMaterial, cobMaterial->currentIndex());
     const PhaseLabel phase = DescribePhase({.material = material,
-                                            .custom = IsCustomEntry(cobMaterial, item),
+                                            .custom = material == kCustomItem,
                                             .temperatureGiven = checked.temperatureCount > 0,
                                             .celsius = checked.temperatures[0].celsius,
                                             .pointGiven = !edConstant2->text().isEmpty(),

@@ -24,7 +24,7 @@ enum class PhaseWord {
 
 struct PhaseQuery {
     std::string_view material;  // the chosen item's name
-    bool custom = false;        // the chosen item is the custom entry
+    bool custom = false;        // the chosen item shows the name "--custom--"
     bool temperatureGiven = false;
     double celsius = 0;  // the temperature in °C, whatever scale it was typed in
     // The custom material's melting point (melting selected) or boiling point (vaporization

@@ -862,6 +862,21 @@ TEST_F(StartUp, AMaterialNamedLikeTheCustomEntryIsShownUnderTheEntry) {
     EXPECT_TRUE(Find<QLineEdit>("edConstant")->isReadOnly());
 }
 
+// The phase label goes by the name the list shows, so the file's material of that name is told
+// as the custom material is.
+TEST_F(StartUp, AMaterialNamedLikeTheCustomEntryIsToldAsTheCustomMaterial) {
+    Start(MaterialLine("--custom--", 'S', {"", "", "", "", "0", "334"}) + "\n");
+    ASSERT_TRUE(windows_.has_value());
+    Trigger("mCalcPhases");
+    Choose("cobMaterial", 0);
+    Type("edTemperature", "20");
+    Type("edQuantity", "2");
+    Calculate();
+    EXPECT_EQ(Find<QLineEdit>("edCalcResult")->text(), QStringLiteral("668.00"));
+    EXPECT_EQ(Find<QLabel>("laPhase")->text(),
+              QStringLiteral("Phase of material at actual t\u00B0 = liquid or gasiform"));
+}
+
 // The warnings of Qt's model checks, recorded while one lives; they go to stderr otherwise.
 class ModelCheckWarnings {
 public:
