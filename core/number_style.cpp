@@ -1,0 +1,147 @@
+#include "core/number_style.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/ascii.h"
+#include "core/number_text.h"
+
+namespace kalorium {
+
+namespace {
+
+// A finite magnitude as 0.D × 10^point; zero has no digits.
+struct Decimal {
+    std::string digits;
+    int point = 0;
+};
+
+// The digits of the General15 text of a finite value. That text is a sign, digits with at
+// most one decimal separator among them, and perhaps "E" with a signed exponent; the
+// separator is the one character that is neither a digit nor the "E".
+Decimal GeneralDigits(double value) {
+    const std::string text = FormatGeneral(std::fabs(value));
+    Decimal d;
+    int integerDigits = -1;
+    size_t i = 0;
+    for (; i < text.size() && text[i] != 'E'; ++i) {
+        if (IsDigit(text[i])) {
+            d.digits += text[i];
+        } else {
+            integerDigits = static_cast<int>(d.digits.size());
+        }
+    }
+    d.point = integerDigits < 0 ? static_cast<int>(d.digits.size()) : integerDigits;
+    if (i < text.size()) {
+        int exponent = 0;
+        std::from_chars(text.data() + i + 1, text.data() + text.size(), exponent);
+        d.point += exponent;
+    }
+    const size_t leadingZeros = std::min(d.digits.find_first_not_of('0'), d.digits.size());
+    d.digits.erase(0, leadingZeros);
+    d.point -= static_cast<int>(leadingZeros);
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    return d;
+}
+
+// Keeps figures digits, rounding half away from zero; a carry through every digit gives 1
+// and zeros, one place further up.
+void Round(Decimal& d, int figures) {
+    const auto kept = static_cast<size_t>(figures);
+    if (d.digits.size() <= kept) {
+        return;
+    }
+    const bool up = d.digits[kept] >= '5';
+    d.digits.resize(kept);
+    if (!up) {
+        return;
+    }
+    size_t last = kept;
+    while (last > 0 && d.digits[last - 1] == '9') {
+        d.digits[--last] = '0';
+    }
+    if (last == 0) {
+        d.digits.insert(d.digits.begin(), '1');
+        d.digits.pop_back();
+        ++d.point;
+    } else {
+        ++d.digits[last - 1];
+    }
+}
+
+std::string Superscript(int exponent) {
+    static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = exponent < 0 ? "⁻" : "";
+    for (const char c : std::to_string(std::abs(exponent))) {
+        text += kDigits[c - '0'];
+    }
+    return text;
+}
+
+std::string Plain(const Decimal& d) {
+    std::string text;
+    if (d.point <= 0) {
+        text = "0";
+        text += DecimalSeparator;
+        text.append(static_cast<size_t>(-d.point), '0');
+        return text + d.digits;
+    }
+    const auto integerDigits = static_cast<size_t>(d.point);
+    text = d.digits.substr(0, integerDigits);
+    text.append(integerDigits - text.size(), '0');
+    if (d.digits.size() > integerDigits) {
+        text += DecimalSeparator;
+        text += d.digits.substr(integerDigits);
+    }
+    return text;
+}
+
+std::string PowerOfTen(const Decimal& d) {
+    std::string text = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) {
+        text += DecimalSeparator;
+        text += d.digits.substr(1);
+    }
+    return text + " × 10" + Superscript(d.point - 1);
+}
+
+}  // namespace
+
+std::string StyledNumber(double value, int figures) {
+    if (!std::isfinite(value)) {
+        return FormatGeneral(value);
+    }
+    Decimal d = GeneralDigits(value);
+    if (d.digits.empty()) {
+        return "0";
+    }
+    Round(d, std::clamp(figures, 1, kAllFigures));
+    // 0.001 is 0.1 × 10^-2, 1,000,000 is 0.1 × 10^7.
+    const bool plain = d.point >= -2 && d.point <= 6;
+    return (value < 0 ? "−" : "") + (plain ? Plain(d) : PowerOfTen(d));
+}
+
+int SignificantFigures(std::string_view typed) {
+    const std::string_view mantissa = typed.substr(0, typed.find_first_of("eE"));
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return 0;
+    }
+    return static_cast<int>(std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
+                                          mantissa.end(), [](char c) { return IsDigit(c); }));
+}
+
+int WorkingFigures(std::span<const std::string_view> typed) {
+    int fewest = 0;
+    for (const std::string_view text : typed) {
+        const int figures = SignificantFigures(text);
+        if (figures > 0 && (fewest == 0 || figures < fewest)) {
+            fewest = figures;
+        }
+    }
+    return std::clamp(fewest, kFewestFigures, kAllFigures);
+}
+
+}  // namespace kalorium
