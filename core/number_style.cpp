@@ -144,4 +144,11 @@ int WorkingFigures(std::span<const std::string_view> typed) {
     return std::clamp(fewest, kFewestFigures, kAllFigures);
 }
 
+bool RoundedByMoreThanOnePercent(double value, double rounded) {
+    if (value == 0 || !std::isfinite(value)) {
+        return false;
+    }
+    return std::fabs(rounded - value) > 0.01 * std::fabs(value);
+}
+
 }  // namespace kalorium

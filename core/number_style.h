@@ -57,4 +57,10 @@ int SignificantFigures(std::string_view typed);
 //   WorkingFigures({"18.015", "333.55"}) == 5       WorkingFigures({}) == 3
 int WorkingFigures(std::span<const std::string_view> typed);
 
+// Whether a rounding moved a value by more than one per cent of it, so that a reader should
+// see the value before it too. A zero value or one that is not finite is never moved so:
+//   RoundedByMoreThanOnePercent(0.0054, 0.01) == true
+//   RoundedByMoreThanOnePercent(6.012, 6.01) == false
+bool RoundedByMoreThanOnePercent(double value, double rounded);
+
 }  // namespace kalorium

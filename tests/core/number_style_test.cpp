@@ -141,5 +141,36 @@ INSTANTIATE_TEST_SUITE_P(WorkingFigures, WorkingFiguresRow,
                          ::testing::ValuesIn(kWorkingFiguresCases),
                          [](const auto& info) { return RowName(info.param.name); });
 
+struct MovedCase {
+    const char* name;
+    double value;
+    double rounded;
+    bool moved;
+};
+
+constexpr MovedCase kMovedCases[] = {
+    {"small value rounded up", 0.0054, 0.01, true},
+    {"small value rounded to zero", 0.004, 0, true},
+    {"negative small value", -0.0054, -0.01, true},
+    {"large value rounded a little", 6.012, 6.01, false},
+    {"one per cent exactly is not more", 100, 101, false},
+    {"just over one per cent", 100, 101.01, true},
+    {"rounded to the other sign", -0.004, 0.01, true},
+    {"unchanged", 334.88, 334.88, false},
+    {"zero", 0, 0, false},
+    {"infinity", kInf, kInf, false},
+    {"not a number", kNan, kNan, false},
+};
+
+class RoundedByMoreThanOnePercentRow : public ::testing::TestWithParam<MovedCase> {};
+
+TEST_P(RoundedByMoreThanOnePercentRow, ComparesTheChangeWithTheValue) {
+    EXPECT_EQ(RoundedByMoreThanOnePercent(GetParam().value, GetParam().rounded), GetParam().moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundedByMoreThanOnePercent, RoundedByMoreThanOnePercentRow,
+                         ::testing::ValuesIn(kMovedCases),
+                         [](const auto& info) { return RowName(info.param.name); });
+
 }  // namespace
 }  // namespace kalorium
