@@ -51,6 +51,13 @@ QRect TextRectOf(const QLineEdit* field) {
                              -margins.right() - kLineEditMargin, -margins.bottom());
 }
 
+// The font and text a field draws while read-only: fitted from the font of the window it
+// stands in, as a field that set no font of its own would draw it.
+FittedText FieldFit(const QLineEdit* field) {
+    const QFont base = field->parentWidget() != nullptr ? field->parentWidget()->font() : QFont();
+    return FitText(base, field->text(), TextWidthOf(field));
+}
+
 // Fits a read-only field's font to its text, and draws the text cut where even the smallest
 // font is too wide, where the line edit itself would scroll and show only the end.
 class WholeFieldText : public QObject {
@@ -84,10 +91,8 @@ protected:
 
 private:
     void Refit() {
-        const QFont base =
-            field_->parentWidget() != nullptr ? field_->parentWidget()->font() : QFont();
         const bool fitting = field_->isReadOnly() && !field_->text().isEmpty();
-        fit_ = fitting ? FitText(base, field_->text(), TextWidthOf(field_)) : FittedText{};
+        fit_ = fitting ? FieldFit(field_) : FittedText{};
         if (fitting) {
             if (field_->font() != fit_.font) {
                 field_->setFont(fit_.font);
@@ -173,6 +178,10 @@ int TextWidthOf(const QLineEdit* field) {
 
 void DrawWhileReadOnly(QLineEdit* field) {
     field->installEventFilter(new WholeFieldText(field));
+}
+
+bool ShowsWholeText(const QLineEdit* field) {
+    return FieldFit(field).whole;
 }
 
 void DrawCellsWhole(QTableWidget* table) {

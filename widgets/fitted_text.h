@@ -32,6 +32,9 @@ int TextWidthOf(const QLineEdit* field);
 // behaves as any line edit does. Call once per field.
 void DrawWhileReadOnly(QLineEdit* field);
 
+// Whether the field, read-only and drawn so, shows its whole text rather than one cut with "…".
+bool ShowsWholeText(const QLineEdit* field);
+
 // Every cell of the table draws its text whole (the header is not touched).
 void DrawCellsWhole(QTableWidget* table);
 

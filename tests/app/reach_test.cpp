@@ -88,6 +88,7 @@ protected:
         EXPECT_GE(field->font().pixelSize(), kSmallestFontPixels);
         EXPECT_LE(field->font().pixelSize(), Window().font().pixelSize());
         EXPECT_EQ(field->toolTip(), whole ? QString() : field->text());
+        EXPECT_EQ(ShowsWholeText(field), whole);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value),
                   field->text());
     }
