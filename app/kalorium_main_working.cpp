@@ -11,6 +11,7 @@
 #include "app/working_text.h"
 #include "app/working_window.h"
 #include "materials/material_selection.h"
+#include "widgets/fitted_text.h"
 #include "widgets/handler_guard.h"
 
 using namespace kalorium;
@@ -35,8 +36,9 @@ void TfKalorium::ShowWorking() {
 }
 
 void TfKalorium::PublishWorking(const Working& working, const std::optional<PhaseLabel>& phase) {
-    workingText_ =
-        WorkingText::Lines(working, phase, edCalcResult->text(), laUCalcResult->text()).join(u'\n');
+    const WorkingText::ResultField result{edCalcResult->text(), laUCalcResult->text(),
+                                          ShowsWholeText(edCalcResult)};
+    workingText_ = WorkingText::Lines(working, phase, result).join(u'\n');
     if (fWorking != nullptr) {
         fWorking->SetText(workingText_);
     }

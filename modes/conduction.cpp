@@ -28,12 +28,14 @@ ResultTerms ConductionResult(const CheckedCalculation& checked, const FieldValue
     return t;
 }
 
-// Exchange (when hot and cold were exchanged), Given, Factor (cm to m), Substitution.
+// Names, Exchange (when hot and cold were exchanged), Given, Factor (cm to m), Difference,
+// Substitution.
 void ConductionWorking(const WorkingInput& in, std::optional<std::string> source,
                        std::vector<WorkingStep>& steps) {
     const double conductivity = in.values.constant;
     const double area = in.values.quantity;
     const double thickness = in.values.quantity2;
+    steps.emplace_back(NamesStep{WorkingLine::HotColdNames});
     if (in.checked.exchange) {
         steps.emplace_back(ExchangeStep{Typed(in, in.values.temp1), Typed(in, in.values.temp2)});
     }
@@ -44,11 +46,14 @@ void ConductionWorking(const WorkingInput& in, std::optional<std::string> source
                                   GivenTemperature(in, Term::Temperature2, 1)},
                                  std::move(source)});
     steps.emplace_back(FactorStep{UnitFactor::CentimetreToMetre, thickness,
-                                  QuantityOf(Term::Thickness).toSi, in.terms.thickness});
-    const double hot = in.checked.temperatures[0].celsius;
-    const double cold = in.checked.temperatures[1].celsius;
+                                  QuantityOf(Term::Thickness).toSi, in.terms.thickness, false});
+    // The hot temperature comes first: the difference is hot − cold.
+    steps.emplace_back(Difference(in, Term::Temperature1, 0, Term::Temperature2, 1));
     steps.emplace_back(SubstitutionStep{in.variant.lines.substitution,
-                                        {conductivity, area, hot, cold, in.terms.thickness},
+                                        {{Term::Conductivity, conductivity},
+                                         {Term::Area, area},
+                                         DifferenceOperand(in),
+                                         {Term::ThicknessInMetres, in.terms.thickness, true}},
                                         in.terms.result});
 }
 

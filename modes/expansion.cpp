@@ -34,7 +34,7 @@ ResultTerms ExpansionResult(const CheckedCalculation& checked, const FieldValues
     return t;
 }
 
-// Given, Substitution, Factor (m to mm or L to mL).
+// Given, Difference, Substitution, Factor (m to mm or L to mL).
 void ExpansionWorking(const WorkingInput& in, std::optional<std::string> source,
                       std::vector<WorkingStep>& steps) {
     const bool linear = in.choice.expansion == ExpansionKind::Linear;
@@ -42,7 +42,7 @@ void ExpansionWorking(const WorkingInput& in, std::optional<std::string> source,
                                    linear ? Term::Length : Term::Volume, std::move(source), steps);
     steps.emplace_back(
         FactorStep{linear ? UnitFactor::MetreToMillimetre : UnitFactor::LitreToMillilitre,
-                   in.terms.amount, kThousand, in.terms.result});
+                   in.terms.amount, kThousand, in.terms.result, true});
 }
 
 constexpr ModeRow kExpansion{

@@ -78,19 +78,34 @@ void AddDifferenceTimesProductSteps(const WorkingInput& in, Term constant, Term 
                                     std::vector<WorkingStep>& steps) {
     const double constantValue = in.values.constant;
     const double quantityValue = in.values.quantity;
-    const double t1 = in.checked.temperatures[0].celsius;
-    const double t2 = in.checked.temperatures[1].celsius;
     steps.emplace_back(GivenStep{{{constant, constantValue, std::nullopt},
                                   {quantity, quantityValue, std::nullopt},
                                   GivenTemperature(in, Term::Temperature1, 0),
                                   GivenTemperature(in, Term::Temperature2, 1)},
                                  std::move(source)});
+    steps.emplace_back(Difference(in, Term::Temperature2, 1, Term::Temperature1, 0));
     steps.emplace_back(SubstitutionStep{
-        in.variant.lines.substitution, {constantValue, quantityValue, t2, t1}, in.terms.amount});
+        in.variant.lines.substitution,
+        {{constant, constantValue}, {quantity, quantityValue}, DifferenceOperand(in)},
+        in.terms.amount});
 }
 
 TypedTemperature Typed(const WorkingInput& in, double value) {
     return {value, in.typedScale};
+}
+
+Operand TemperatureOperand(const WorkingInput& in, Term term, int i) {
+    return {term, InScale(in.checked.temperatures[static_cast<std::size_t>(i)], in.formulaScale),
+            in.typedScale != in.formulaScale};
+}
+
+DifferenceStep Difference(const WorkingInput& in, Term minuend, int i, Term subtrahend, int j) {
+    return {TemperatureOperand(in, minuend, i), TemperatureOperand(in, subtrahend, j),
+            in.terms.difference};
+}
+
+Operand DifferenceOperand(const WorkingInput& in) {
+    return {Term::TemperatureDifference, in.terms.difference, true};
 }
 
 }  // namespace kalorium

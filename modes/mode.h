@@ -194,6 +194,12 @@ struct WorkingInput {
 // typed in another scale.
 GivenValue GivenTemperature(const WorkingInput& in, Term term, int i);
 TypedTemperature Typed(const WorkingInput& in, double value);
+// Temperature i in the formula's scale as an operand: computed when it was typed in another.
+Operand TemperatureOperand(const WorkingInput& in, Term term, int i);
+// The difference of the formula, in.terms.difference, of temperature i minus temperature j.
+DifferenceStep Difference(const WorkingInput& in, Term minuend, int i, Term subtrahend, int j);
+// The difference as the product reads it.
+Operand DifferenceOperand(const WorkingInput& in);
 
 // A mode's formula, with the values it computes on the way; heatUnit matters in heat transfer
 // only. Temperature 1 is checked.temperatures[0] (in heat conduction the hot one), temperature
@@ -237,8 +243,9 @@ inline constexpr double kThousand = 1000;
 // (to − from) × (constant × quantity) as difference, product and amount.
 ResultTerms DifferenceTimesProduct(double from, double to, const FieldValues& values);
 
-// The given values and the substitution that expansion and heat transfer share: the constant
-// and the quantity with t₁ and t₂, put into (t₂ − t₁) × constant × quantity, the amount.
+// The given values, the difference and the substitution that expansion and heat transfer
+// share: the constant and the quantity with t₁ and t₂, then Δt = t₂ − t₁, put into
+// constant × quantity × Δt, the amount.
 void AddDifferenceTimesProductSteps(const WorkingInput& in, Term constant, Term quantity,
                                     std::optional<std::string> source,
                                     std::vector<WorkingStep>& steps);

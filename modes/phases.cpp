@@ -41,7 +41,7 @@ ResultTerms PhaseChangeResult(const CheckedCalculation&, const FieldValues& valu
     return t;
 }
 
-// Given, Substitution, Phase (when a temperature was given).
+// Given, Substitution, BothWays, Phase and Point (when a temperature was given).
 void PhaseChangeWorking(const WorkingInput& in, std::optional<std::string> source,
                         std::vector<WorkingStep>& steps) {
     const double mass = in.values.quantity;
@@ -54,10 +54,15 @@ void PhaseChangeWorking(const WorkingInput& in, std::optional<std::string> sourc
         given.values.push_back(GivenTemperature(in, Term::Temperature, 0));
     }
     steps.emplace_back(std::move(given));
+    steps.emplace_back(SubstitutionStep{in.variant.lines.substitution,
+                                        {{Term::Mass, mass}, {Term::LatentHeat, latentHeat}},
+                                        in.terms.result});
+    const bool fusion = in.choice.phaseChange == PhaseChangeKind::Fusion;
     steps.emplace_back(
-        SubstitutionStep{in.variant.lines.substitution, {mass, latentHeat}, in.terms.result});
+        BothWaysStep{fusion ? WorkingLine::FusionBothWays : WorkingLine::VaporizationBothWays});
     if (temperatureGiven) {
-        steps.emplace_back(PhaseStep{});
+        steps.emplace_back(PhaseStep{in.typedScale != in.formulaScale});
+        steps.emplace_back(PointStep{});
     }
 }
 

@@ -35,6 +35,9 @@ constexpr QuantityRow kQuantities[] = {
      1},
     {Absolute1, "T₁", std::nullopt, Temperature1Field, KelvinUnit, false, Source::None, 1},
     {Absolute2, "T₂", std::nullopt, Temperature2Field, KelvinUnit, false, Source::None, 1},
+    {TemperatureDifference, "Δt", std::nullopt, std::nullopt, DegreeCelsiusUnit, false,
+     Source::None, 1},
+    {ThicknessInMetres, "d", std::nullopt, ThicknessField, MetreUnit, false, Source::None, 1},
 };
 
 constexpr bool RowsInEnumOrder() {

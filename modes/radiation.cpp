@@ -45,21 +45,24 @@ HeatDirection DirectionOf(double result) {
     return HeatDirection::Neither;
 }
 
-// Given, Substitution, Direction.
+// Names, Given, Substitution, Direction.
 void RadiationWorking(const WorkingInput& in, std::optional<std::string> source,
                       std::vector<WorkingStep>& steps) {
     const double area = in.values.quantity;
     const double emissivity = in.values.constant;
+    steps.emplace_back(NamesStep{WorkingLine::ObjectEnvironmentNames});
     steps.emplace_back(GivenStep{{{Term::StefanBoltzmann, kStefanBoltzmann, std::nullopt},
                                   {Term::Area, area, std::nullopt},
                                   {Term::Emissivity, emissivity, std::nullopt},
                                   GivenTemperature(in, Term::Absolute1, 0),
                                   GivenTemperature(in, Term::Absolute2, 1)},
                                  std::move(source)});
-    const double object = in.checked.temperatures[0].kelvin;
-    const double environment = in.checked.temperatures[1].kelvin;
     steps.emplace_back(SubstitutionStep{in.variant.lines.substitution,
-                                        {kStefanBoltzmann, area, emissivity, environment, object},
+                                        {{Term::StefanBoltzmann, kStefanBoltzmann},
+                                         {Term::Area, area},
+                                         {Term::Emissivity, emissivity},
+                                         TemperatureOperand(in, Term::Absolute2, 1),
+                                         TemperatureOperand(in, Term::Absolute1, 0)},
                                         in.terms.result});
     steps.emplace_back(DirectionStep{DirectionOf(in.terms.result)});
 }

@@ -13,17 +13,18 @@ void AddConversions(std::vector<WorkingStep>& steps, int index, const Scales& t,
             steps.emplace_back(
                 ConversionStep{index, Conversion::CelsiusToKelvin, t.celsius, t.kelvin});
             return;
+        // The second conversion starts from the °C the first one worked out.
         case TempScale::Fahrenheit:
             steps.emplace_back(
                 ConversionStep{index, Conversion::FahrenheitToCelsius, t.fahrenheit, t.celsius});
             steps.emplace_back(
-                ConversionStep{index, Conversion::CelsiusToKelvin, t.celsius, t.kelvin});
+                ConversionStep{index, Conversion::CelsiusToKelvin, t.celsius, t.kelvin, true});
             return;
         case TempScale::Kelvin:
             steps.emplace_back(
                 ConversionStep{index, Conversion::KelvinToCelsius, t.kelvin, t.celsius});
-            steps.emplace_back(
-                ConversionStep{index, Conversion::CelsiusToFahrenheit, t.celsius, t.fahrenheit});
+            steps.emplace_back(ConversionStep{index, Conversion::CelsiusToFahrenheit, t.celsius,
+                                              t.fahrenheit, true});
             return;
     }
 }

@@ -27,7 +27,7 @@ ResultTerms TransferResult(const CheckedCalculation& checked, const FieldValues&
     return t;
 }
 
-// Given, Substitution.
+// Given, Difference, Substitution.
 void TransferWorking(const WorkingInput& in, std::optional<std::string> source,
                      std::vector<WorkingStep>& steps) {
     AddDifferenceTimesProductSteps(in, Term::SpecificHeat, Term::Mass, std::move(source), steps);

@@ -16,34 +16,37 @@ namespace kalorium {
 // What a value stands for in the formula; the quantity table (modes/quantities.h) gives each
 // its symbol, names and unit.
 enum class Term {
-    LinearCoefficient,  // α, 1/°C
-    VolumeCoefficient,  // β, 1/°C
-    Length,             // L, m (linear expansion)
-    Volume,             // V, L (volume expansion)
-    SpecificHeat,       // c, in the heat unit per kg·°C
-    Mass,               // m, kg
-    LatentHeat,         // L, in the heat unit per kg
-    Conductivity,       // k, W/m·°C
-    Area,               // A, m²
-    Thickness,          // d, cm
-    Emissivity,         // ε
-    StefanBoltzmann,    // σ, W/m²·K⁴
-    Temperature,        // t (phases), °C
-    Temperature1,       // t₁, °C
-    Temperature2,       // t₂, °C
-    Absolute1,          // T₁, K
-    Absolute2,          // T₂, K
+    LinearCoefficient,      // α, 1/°C
+    VolumeCoefficient,      // β, 1/°C
+    Length,                 // L, m (linear expansion)
+    Volume,                 // V, L (volume expansion)
+    SpecificHeat,           // c, in the heat unit per kg·°C
+    Mass,                   // m, kg
+    LatentHeat,             // L, in the heat unit per kg
+    Conductivity,           // k, W/m·°C
+    Area,                   // A, m²
+    Thickness,              // d, cm
+    Emissivity,             // ε
+    StefanBoltzmann,        // σ, W/m²·K⁴
+    Temperature,            // t (phases), °C
+    Temperature1,           // t₁, °C
+    Temperature2,           // t₂, °C
+    Absolute1,              // T₁, K
+    Absolute2,              // T₂, K
+    TemperatureDifference,  // Δt, °C
+    ThicknessInMetres,      // d, m (in the formula of heat conduction)
 };
 
 constexpr bool IsLast(Term term) {
-    return term == Term::Absolute2;
+    return term == Term::ThicknessInMetres;
 }
 
 // The lines of a working that differ from mode to mode; the window words each one
 // (app/working_text.cpp). A formula line and its substitution line belong together: the
 // substitution puts the operands into the formula in the order the formula names them.
 enum class WorkingLine {
-    // The variant after the title: "Thermal expansion, linear".
+    // The variant after the title: "Thermal expansion, linear"; a phase change by both its
+    // directions, "melting or freezing".
     LinearVariant,
     VolumeVariant,
     MeltingVariant,
@@ -54,18 +57,34 @@ enum class WorkingLine {
     HeatSymbol,          // Q
     PowerSymbol,         // P
     // The formulas, each with its substitution.
-    LinearExpansionFormula,       // ΔL = α · L · (t₂ − t₁)
-    LinearExpansionSubstitution,  //   α, L, t₂, t₁ -> ΔL in m
-    VolumeExpansionFormula,       // ΔV = β · V · (t₂ − t₁)
-    VolumeExpansionSubstitution,  //   β, V, t₂, t₁ -> ΔV in L
-    TransferFormula,              // Q = c · m · (t₂ − t₁)
-    TransferSubstitution,         //   c, m, t₂, t₁ -> Q in the heat unit
+    LinearExpansionFormula,       // ΔL = α · L · Δt
+    LinearExpansionSubstitution,  //   α, L, Δt -> ΔL in m
+    VolumeExpansionFormula,       // ΔV = β · V · Δt
+    VolumeExpansionSubstitution,  //   β, V, Δt -> ΔV in L
+    TransferFormula,              // Q = c · m · Δt
+    TransferSubstitution,         //   c, m, Δt -> Q in the heat unit
     PhaseChangeFormula,           // Q = m · L
     PhaseChangeSubstitution,      //   m, L -> Q in the heat unit
-    ConductionFormula,            // P = k · A · (t₁ − t₂) / d
-    ConductionSubstitution,       //   k, A, t₁, t₂, d in m -> P in W
+    ConductionFormula,            // P = k · A · Δt / d
+    ConductionSubstitution,       //   k, A, Δt, d in m -> P in W
     RadiationFormula,             // P = σ · A · ε · (T₂⁴ − T₁⁴)
     RadiationSubstitution,        //   σ, A, ε, T₂, T₁ -> P in W
+    // That a phase change absorbs its heat one way and releases it the other.
+    FusionBothWays,        // melting and freezing
+    VaporizationBothWays,  // vaporization and condensation
+    // Which temperature is which, in the words of the temperature fields' hints.
+    HotColdNames,            // t₁ the hot object, t₂ the cold one
+    ObjectEnvironmentNames,  // T₁ the object, T₂ its environment
+};
+
+// A number the working read or worked out, and what it stands for. A computed number (a
+// temperature converted from the typed scale, a difference, a unit changed) is written
+// rounded; a typed one or one of the table with all its digits.
+struct Operand {
+    Term term;
+    double value = 0;
+    bool computed = false;
+    bool operator==(const Operand&) const = default;
 };
 
 struct TypedTemperature {
@@ -103,11 +122,13 @@ enum class Conversion {
     KelvinToCelsius
 };
 
+// from is the typed temperature, or (fromComputed) one the first conversion worked out.
 struct ConversionStep {
     int index = 1;
     Conversion conversion;
     double from = 0;
     double to = 0;
+    bool fromComputed = false;
 };
 
 // Heat conduction typed the cold temperature first; hot and cold are the exchanged values in
@@ -124,28 +145,55 @@ struct GivenStep {
     std::optional<std::string> source;
 };
 
+// Which temperature is which, after the formula.
+struct NamesStep {
+    WorkingLine line = WorkingLine::HotColdNames;
+};
+
+// The temperature difference a formula reads, before the product that uses it: in expansion
+// and heat transfer t₂ − t₁, in heat conduction t₁ − t₂ (the hot minus the cold one).
+struct DifferenceStep {
+    Operand minuend;
+    Operand subtrahend;
+    double difference = 0;
+};
+
 // The formula with the values put in, and the value it gives (ResultTerms): operands in the
 // order the formula line names them (see WorkingLine):
-//   expansion  α or β, L or V, t₂, t₁ -> amount      transfer   c, m, t₂, t₁ -> amount
-//   phases     m, L -> result                        conduction k, A, t₁, t₂, d in m -> result
+//   expansion  α or β, L or V, Δt -> amount          transfer   c, m, Δt -> amount
+//   phases     m, L -> result                        conduction k, A, Δt, d in m -> result
 //   radiation  σ, A, ε, T₂, T₁ -> result
 struct SubstitutionStep {
     WorkingLine line = WorkingLine::TransferSubstitution;
-    std::vector<double> operands;
+    std::vector<Operand> operands;
     double value = 0;
 };
 
 enum class UnitFactor { MetreToMillimetre, LitreToMillilitre, CentimetreToMetre };
 
+// value is the formula's amount (computed) or the typed thickness.
 struct FactorStep {
     UnitFactor unit;
     double value = 0;
     double factor = 0;
     double result = 0;
+    bool valueComputed = false;
+};
+
+// That the same heat is absorbed one way and released the other.
+struct BothWaysStep {
+    WorkingLine line = WorkingLine::FusionBothWays;
 };
 
 // Where the phase rule stands; the window words it from the phase decision of the label.
-struct PhaseStep {};
+// temperatureComputed: the temperature was typed in another scale than °C.
+struct PhaseStep {
+    bool temperatureComputed = false;
+};
+
+// Where the window says, when the temperature is exactly the point the phase rule compared it
+// with, which side of the change the phase shown is.
+struct PointStep {};
 
 enum class HeatDirection { Gains, Loses, Neither };
 
@@ -153,13 +201,16 @@ struct DirectionStep {
     HeatDirection direction = HeatDirection::Neither;
 };
 
-// The last line: the result's symbol with the result field's text and its unit.
+// The last line: the result's symbol with the result field's text and its unit; value is the
+// result before the field rounded it.
 struct ResultStep {
     WorkingLine symbol = WorkingLine::HeatSymbol;
+    double value = 0;
 };
 
 using WorkingStep =
-    std::variant<TitleStep, FormulaStep, TypedStep, ConversionStep, ExchangeStep, GivenStep,
-                 SubstitutionStep, FactorStep, PhaseStep, DirectionStep, ResultStep>;
+    std::variant<TitleStep, FormulaStep, NamesStep, TypedStep, ConversionStep, ExchangeStep,
+                 GivenStep, DifferenceStep, SubstitutionStep, FactorStep, BothWaysStep, PhaseStep,
+                 PointStep, DirectionStep, ResultStep>;
 
 }  // namespace kalorium

@@ -828,14 +828,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>melting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vaporization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -856,23 +848,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ΔL = α · L · (t₂ − t₁)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ΔV = β · V · (t₂ − t₁)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Q = c · m · (t₂ − t₁)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Q = m · L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>P = k · A · (t₁ − t₂) / d</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -905,30 +881,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ΔL = %1 · %2 · (%3 − %4) m = %5 m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ΔV = %1 · %2 · (%3 − %4) L = %5 L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Q = %1 · %2 · (%3 − %4) %5 = %6 %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Q = %1 · %2 %3 = %4 %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>P = %1 · %2 · (%3 − %4) / %5 W = %6 W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>P = %1 · %2 · %3 · (%4⁴ − %5⁴) W = %6 W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -966,14 +918,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Show the working</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 = %2 · %3 + %4 °F = %5 °F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 = (%2 − %3) · %4 °C = %5 °C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1020,6 +964,113 @@ To calculate with such a value, switch the check off with &quot;Disable material
     <message>
         <source>%1 = %2</source>
         <extracomment>A given value without a unit: its symbol and the value, as in &quot;ε = 1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A value with its unit, as in &quot;40 °C&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <extracomment>A factor of a product with its unit, as in &quot;(1275 m)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>melting or freezing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vaporization or condensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔL = α · L · Δt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔL = %1 · %2 · %3 = %4 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔV = β · V · Δt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔV = %1 · %2 · %3 = %4 L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q = c · m · Δt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q = %1 · %2 · %3 = %5 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q = %1 · %2 = %4 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = k · A · Δt / d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = %1 · %2 · %3 / %4 = %5 W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = %1 · %2 · %3 · (%4⁴ − %5⁴) = %6 W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same heat is absorbed in melting and released in freezing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same heat is absorbed in vaporization and released in condensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t₁ is the temperature of the hot object, t₂ that of the cold object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T₁ is the temperature of the object, T₂ that of the environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = 9/5 · %2 + %3 °F = %4 °F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = (%2 − %3) · 5/9 °C = %4 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 − %3 = %4 − %5 = %6</source>
+        <extracomment>The temperature difference before the product that uses it, as in &quot;Δt = t₂ − t₁ = 40 °C − (−15 °C) = 55 °C&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At exactly the melting point the phase shown is the one after melting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At exactly the boiling point the phase shown is the one after vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At exactly the boiling point the phase shown is the one before vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3 (%4 %3 before rounding to two decimals)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3 (%4 %3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -72,9 +72,14 @@ struct WorkingCase {
     std::vector<const char*> lines;  // the working, line by line
 };
 
+// Expected lines written from the rules of the working's style: typed values and the table's
+// constants with their own digits, every computed value rounded to the fewest significant
+// figures among the typed values but at least three, powers of ten below 0.001 and from
+// 1,000,000 on, U+2212 for a minus; 5/9 and 9/5 as fractions; Δt before the product; each
+// substituted value with its unit; the last line the result field's text and unit.
 TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
     const WorkingCase cases[] = {
-        {.name = "scales, two in Fahrenheit",
+        {.name = "scales, two in Fahrenheit: 5/9",
          .command = "mCalcScales",
          .scale = 1,
          .texts = {{"edTemperature", "98.6"}, {"edTemperature2", "-40"}},
@@ -82,13 +87,13 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
              {
                  "Temperature scales",
                  "t₁ = 98.6 °F, as typed",
-                 "t₁ = (98.6 − 32) · 0.555555555555556 °C = 37 °C",
-                 "T₁ = 37 + 273.15 K = 310.15 K",
-                 "t₂ = -40 °F, as typed",
-                 "t₂ = (-40 − 32) · 0.555555555555556 °C = -40 °C",
-                 "T₂ = -40 + 273.15 K = 233.15 K",
+                 "t₁ = (98.6 − 32) · 5/9 °C = 37 °C",
+                 "T₁ = 37 + 273.15 K = 310 K",
+                 "t₂ = −40 °F, as typed",
+                 "t₂ = (−40 − 32) · 5/9 °C = −40 °C",
+                 "T₂ = −40 + 273.15 K = 233 K",
              }},
-        {.name = "scales, one in kelvin",
+        {.name = "scales, one in kelvin: 9/5",
          .command = "mCalcScales",
          .scale = 2,
          .texts = {{"edTemperature", "0"}},
@@ -96,10 +101,10 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
              {
                  "Temperature scales",
                  "T₁ = 0 K, as typed",
-                 "t₁ = 0 − 273.15 °C = -273.15 °C",
-                 "t₁ = 1.8 · (-273.15) + 32 °F = -459.67 °F",
+                 "t₁ = 0 − 273.15 °C = −273 °C",
+                 "t₁ = 9/5 · (−273) + 32 °F = −460 °F",
              }},
-        {.name = "linear expansion of copper in Fahrenheit",
+        {.name = "linear expansion of copper in Fahrenheit: a small value in powers of ten",
          .command = "mCalcExpansion",
          .scale = 1,
          .item = "Copper",
@@ -107,10 +112,11 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .lines =
              {
                  "Thermal expansion, linear",
-                 "ΔL = α · L · (t₂ − t₁)",
-                 "α = 0.000017 1/°C (copper), L = 2 m, t₁ = 20 °C (typed 68 °F), t₂ = 100 °C "
+                 "ΔL = α · L · Δt",
+                 "α = 1.7 × 10⁻⁵ 1/°C (copper), L = 2 m, t₁ = 20 °C (typed 68 °F), t₂ = 100 °C "
                  "(typed 212 °F)",
-                 "ΔL = 0.000017 · 2 · (100 − 20) m = 0.00272 m",
+                 "Δt = t₂ − t₁ = 100 °C − 20 °C = 80 °C",
+                 "ΔL = (1.7 × 10⁻⁵ 1/°C) · (2 m) · (80 °C) = 0.00272 m",
                  "ΔL = 0.00272 m · 1000 mm/m = 2.72 mm",
                  "ΔL = 2.72 mm",
              }},
@@ -121,9 +127,10 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .lines =
              {
                  "Thermal expansion, linear",
-                 "ΔL = α · L · (t₂ − t₁)",
-                 "α = 0.000017 1/°C (copper), L = 1 m, t₁ = -40 °C, t₂ = 60 °C",
-                 "ΔL = 0.000017 · 1 · (60 − (-40)) m = 0.0017 m",
+                 "ΔL = α · L · Δt",
+                 "α = 1.7 × 10⁻⁵ 1/°C (copper), L = 1 m, t₁ = −40 °C, t₂ = 60 °C",
+                 "Δt = t₂ − t₁ = 60 °C − (−40 °C) = 100 °C",
+                 "ΔL = (1.7 × 10⁻⁵ 1/°C) · (1 m) · (100 °C) = 0.0017 m",
                  "ΔL = 0.0017 m · 1000 mm/m = 1.7 mm",
                  "ΔL = 1.70 mm",
              }},
@@ -140,12 +147,48 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .lines =
              {
                  "Thermal expansion, volume",
-                 "ΔV = β · V · (t₂ − t₁)",
-                 "β = 0,0002 1/°C (custom), V = 1,5 L, t₁ = 80 °C (typed 353,15 K), t₂ = 20 °C "
+                 "ΔV = β · V · Δt",
+                 "β = 2 × 10⁻⁴ 1/°C (custom), V = 1,5 L, t₁ = 80 °C (typed 353,15 K), t₂ = 20 °C "
                  "(typed 293,15 K)",
-                 "ΔV = 0,0002 · 1,5 · (20 − 80) L = -0,018 L",
-                 "ΔV = -0,018 L · 1000 mL/L = -18 mL",
+                 "Δt = t₂ − t₁ = 20 °C − 80 °C = −60 °C",
+                 "ΔV = (2 × 10⁻⁴ 1/°C) · (1,5 L) · (−60 °C) = −0,018 L",
+                 "ΔV = −0,018 L · 1000 mL/L = −18 mL",
                  "ΔV = -18,00 mL",
+             }},
+        {.name = "a thermometer column: two decimals that change the value are noted",
+         .command = "mCalcExpansion",
+         .item = "--custom--",
+         .texts = {{"edTemperature", "20"},
+                   {"edTemperature2", "70"},
+                   {"edQuantity", "0.009"},
+                   {"edConstant", "0.000012"}},
+         .lines =
+             {
+                 "Thermal expansion, linear",
+                 "ΔL = α · L · Δt",
+                 "α = 1.2 × 10⁻⁵ 1/°C (custom), L = 0.009 m, t₁ = 20 °C, t₂ = 70 °C",
+                 "Δt = t₂ − t₁ = 70 °C − 20 °C = 50 °C",
+                 "ΔL = (1.2 × 10⁻⁵ 1/°C) · (0.009 m) · (50 °C) = 5.4 × 10⁻⁶ m",
+                 "ΔL = 5.4 × 10⁻⁶ m · 1000 mm/m = 0.0054 mm",
+                 "ΔL = 0.01 mm (0.0054 mm before rounding to two decimals)",
+             }},
+        {.name = "a coffee cup: two decimals that change the value by less are not noted",
+         .command = "mCalcExpansion",
+         .second = true,
+         .item = "--custom--",
+         .texts = {{"edTemperature", "90"},
+                   {"edTemperature2", "20"},
+                   {"edQuantity", "0.25"},
+                   {"edConstant", "0.00021"}},
+         .lines =
+             {
+                 "Thermal expansion, volume",
+                 "ΔV = β · V · Δt",
+                 "β = 2.1 × 10⁻⁴ 1/°C (custom), V = 0.25 L, t₁ = 90 °C, t₂ = 20 °C",
+                 "Δt = t₂ − t₁ = 20 °C − 90 °C = −70 °C",
+                 "ΔV = (2.1 × 10⁻⁴ 1/°C) · (0.25 L) · (−70 °C) = −0.00368 L",
+                 "ΔV = −0.00368 L · 1000 mL/L = −3.68 mL",
+                 "ΔV = -3.68 mL",
              }},
         {.name = "heat transfer of water in J",
          .command = "mCalcTransfer",
@@ -154,9 +197,10 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .lines =
              {
                  "Heat transfer",
-                 "Q = c · m · (t₂ − t₁)",
+                 "Q = c · m · Δt",
                  "c = 4186 J/kg·°C (water), m = 1 kg, t₁ = 20 °C, t₂ = 100 °C",
-                 "Q = 4186 · 1 · (100 − 20) J = 334880 J",
+                 "Δt = t₂ − t₁ = 100 °C − 20 °C = 80 °C",
+                 "Q = (4186 J/kg·°C) · (1 kg) · (80 °C) = 335000 J",
                  "Q = 334.88 kJ",
              }},
         {.name = "heat transfer of water from below zero",
@@ -166,9 +210,10 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .lines =
              {
                  "Heat transfer",
-                 "Q = c · m · (t₂ − t₁)",
-                 "c = 4186 J/kg·°C (water), m = 1 kg, t₁ = -20 °C, t₂ = 100 °C",
-                 "Q = 4186 · 1 · (100 − (-20)) J = 502320 J",
+                 "Q = c · m · Δt",
+                 "c = 4186 J/kg·°C (water), m = 1 kg, t₁ = −20 °C, t₂ = 100 °C",
+                 "Δt = t₂ − t₁ = 100 °C − (−20 °C) = 120 °C",
+                 "Q = (4186 J/kg·°C) · (1 kg) · (120 °C) = 502000 J",
                  "Q = 502.32 kJ",
              }},
         {.name = "heat transfer in kcal, cooling, custom",
@@ -182,9 +227,10 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .lines =
              {
                  "Heat transfer",
-                 "Q = c · m · (t₂ − t₁)",
+                 "Q = c · m · Δt",
                  "c = 0.5 kcal/kg·°C (custom), m = 2 kg, t₁ = 100 °C, t₂ = 20 °C",
-                 "Q = 0.5 · 2 · (20 − 100) kcal = -80 kcal",
+                 "Δt = t₂ − t₁ = 20 °C − 100 °C = −80 °C",
+                 "Q = (0.5 kcal/kg·°C) · (2 kg) · (−80 °C) = −80 kcal",
                  "Q = -80.00 kcal",
              }},
         {.name = "melting of water below its melting point",
@@ -193,12 +239,44 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .texts = {{"edTemperature", "-0.01"}, {"edQuantity", "2"}},
          .lines =
              {
-                 "Phase changes, melting",
+                 "Phase changes, melting or freezing",
                  "Q = m · L",
-                 "m = 2 kg, L = 333.5 kJ/kg (water), t = -0.01 °C",
-                 "Q = 2 · 333.5 kJ = 667 kJ",
-                 "t = -0.01 °C: t < melting point 0 °C, so solid (ice)",
+                 "m = 2 kg, L = 333.5 kJ/kg (water), t = −0.01 °C",
+                 "Q = (2 kg) · (333.5 kJ/kg) = 667 kJ",
+                 "The same heat is absorbed in melting and released in freezing",
+                 "t = −0.01 °C: t < melting point 0 °C, so solid (ice)",
                  "Q = 667.00 kJ",
+             }},
+        {.name = "melting of water exactly at its melting point",
+         .command = "mCalcPhases",
+         .item = "Water",
+         .texts = {{"edTemperature", "0"}, {"edQuantity", "1"}},
+         .lines =
+             {
+                 "Phase changes, melting or freezing",
+                 "Q = m · L",
+                 "m = 1 kg, L = 333.5 kJ/kg (water), t = 0 °C",
+                 "Q = (1 kg) · (333.5 kJ/kg) = 334 kJ",
+                 "The same heat is absorbed in melting and released in freezing",
+                 "t = 0 °C: melting point 0 °C ≤ t < boiling point 100 °C, so liquid",
+                 "At exactly the melting point the phase shown is the one after melting",
+                 "Q = 333.50 kJ",
+             }},
+        {.name = "vaporization of water exactly at its boiling point",
+         .command = "mCalcPhases",
+         .second = true,
+         .item = "Water",
+         .texts = {{"edTemperature", "100"}, {"edQuantity", "2"}},
+         .lines =
+             {
+                 "Phase changes, vaporization or condensation",
+                 "Q = m · L",
+                 "m = 2 kg, L = 2256 kJ/kg (water), t = 100 °C",
+                 "Q = (2 kg) · (2256 kJ/kg) = 4510 kJ",
+                 "The same heat is absorbed in vaporization and released in condensation",
+                 "t = 100 °C: boiling point 100 °C ≤ t, so gasiform (steam)",
+                 "At exactly the boiling point the phase shown is the one after vaporization",
+                 "Q = 4512.00 kJ",
              }},
         {.name = "vaporization, custom, at its boiling point typed in Fahrenheit",
          .command = "mCalcPhases",
@@ -211,11 +289,13 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
                    {"edConstant2", "100"}},
          .lines =
              {
-                 "Phase changes, vaporization",
+                 "Phase changes, vaporization or condensation",
                  "Q = m · L",
                  "m = 1 kg, L = 2256 kJ/kg (custom), t = 100 °C (typed 212 °F)",
-                 "Q = 1 · 2256 kJ = 2256 kJ",
+                 "Q = (1 kg) · (2256 kJ/kg) = 2260 kJ",
+                 "The same heat is absorbed in vaporization and released in condensation",
                  "t = 100 °C: t ≤ boiling point 100 °C, so solid or liquid",
+                 "At exactly the boiling point the phase shown is the one before vaporization",
                  "Q = 2256.00 kJ",
              }},
         {.name = "melting, custom, no melting point",
@@ -224,10 +304,11 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .texts = {{"edTemperature", "5"}, {"edQuantity", "1"}, {"edConstant", "100"}},
          .lines =
              {
-                 "Phase changes, melting",
+                 "Phase changes, melting or freezing",
                  "Q = m · L",
                  "m = 1 kg, L = 100 kJ/kg (custom), t = 5 °C",
-                 "Q = 1 · 100 kJ = 100 kJ",
+                 "Q = (1 kg) · (100 kJ/kg) = 100 kJ",
+                 "The same heat is absorbed in melting and released in freezing",
                  "t = 5 °C: no melting point was typed, so unknown",
                  "Q = 100.00 kJ",
              }},
@@ -238,11 +319,25 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .texts = {{"edQuantity", "3"}},
          .lines =
              {
-                 "Phase changes, melting",
+                 "Phase changes, melting or freezing",
                  "Q = m · L",
                  "m = 3 kg, L = 79.7 kcal/kg (water)",
-                 "Q = 3 · 79.7 kcal = 239.1 kcal",
+                 "Q = (3 kg) · (79.7 kcal/kg) = 239 kcal",
+                 "The same heat is absorbed in melting and released in freezing",
                  "Q = 239.10 kcal",
+             }},
+        {.name = "an iceberg melting: a large value in powers of ten beside a long field",
+         .command = "mCalcPhases",
+         .item = "Water",
+         .texts = {{"edQuantity", "1.5e15"}},
+         .lines =
+             {
+                 "Phase changes, melting or freezing",
+                 "Q = m · L",
+                 "m = 1.5 × 10¹⁵ kg, L = 333.5 kJ/kg (water)",
+                 "Q = (1.5 × 10¹⁵ kg) · (333.5 kJ/kg) = 5.00 × 10¹⁷ kJ",
+                 "The same heat is absorbed in melting and released in freezing",
+                 "Q = 500250000000000000.00 kJ (5.00 × 10¹⁷ kJ)",
              }},
         {.name = "conduction, cold typed first",
          .command = "mCalcConduction",
@@ -255,11 +350,13 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .lines =
              {
                  "Heat conduction",
-                 "P = k · A · (t₁ − t₂) / d",
+                 "P = k · A · Δt / d",
+                 "t₁ is the temperature of the hot object, t₂ that of the cold object",
                  "Hot and cold were exchanged, the hot object comes first: t₁ = 20.5 °C, t₂ = 0 °C",
                  "k = 0.8 W/m·°C (custom), A = 10 m², d = 20 cm, t₁ = 20.5 °C, t₂ = 0 °C",
                  "d = 20 cm · 0.01 m/cm = 0.2 m",
-                 "P = 0.8 · 10 · (20.5 − 0) / 0.2 W = 820 W",
+                 "Δt = t₁ − t₂ = 20.5 °C − 0 °C = 20.5 °C",
+                 "P = (0.8 W/m·°C) · (10 m²) · (20.5 °C) / (0.2 m) = 820 W",
                  "P = 820.00 W",
              }},
         {.name = "conduction of iron, hot first",
@@ -272,10 +369,12 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
          .lines =
              {
                  "Heat conduction",
-                 "P = k · A · (t₁ − t₂) / d",
-                 "k = 79.5 W/m·°C (iron), A = 2 m², d = 5 cm, t₁ = 100 °C, t₂ = -10 °C",
+                 "P = k · A · Δt / d",
+                 "t₁ is the temperature of the hot object, t₂ that of the cold object",
+                 "k = 79.5 W/m·°C (iron), A = 2 m², d = 5 cm, t₁ = 100 °C, t₂ = −10 °C",
                  "d = 5 cm · 0.01 m/cm = 0.05 m",
-                 "P = 79.5 · 2 · (100 − (-10)) / 0.05 W = 349800 W",
+                 "Δt = t₁ − t₂ = 100 °C − (−10 °C) = 110 °C",
+                 "P = (79.5 W/m·°C) · (2 m²) · (110 °C) / (0.05 m) = 350000 W",
                  "P = 349800.00 W",
              }},
         {.name = "radiation, custom, the object gains",
@@ -289,9 +388,10 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
              {
                  "Heat radiation",
                  "P = σ · A · ε · (T₂⁴ − T₁⁴)",
-                 "σ = 5.67E-8 W/m²·K⁴, A = 1 m², ε = 1 (custom), T₁ = 273.15 K (typed 0 °C), T₂ = "
-                 "373.15 K (typed 100 °C)",
-                 "P = 5.67E-8 · 1 · 1 · (373.15⁴ − 273.15⁴) W = 783.664576891245 W",
+                 "T₁ is the temperature of the object, T₂ that of the environment",
+                 "σ = 5.67 × 10⁻⁸ W/m²·K⁴, A = 1 m², ε = 1 (custom), T₁ = 273 K (typed 0 °C), T₂ "
+                 "= 373 K (typed 100 °C)",
+                 "P = (5.67 × 10⁻⁸ W/m²·K⁴) · (1 m²) · 1 · ((373 K)⁴ − (273 K)⁴) = 784 W",
                  "P > 0: the object gains heat from its environment",
                  "P = 783.66 W",
              }},
@@ -304,8 +404,10 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
              {
                  "Heat radiation",
                  "P = σ · A · ε · (T₂⁴ − T₁⁴)",
-                 "σ = 5.67E-8 W/m²·K⁴, A = 2 m², ε = 0.95 (carbon black), T₁ = 400 K, T₂ = 300 K",
-                 "P = 5.67E-8 · 2 · 0.95 · (300⁴ − 400⁴) W = -1885.275 W",
+                 "T₁ is the temperature of the object, T₂ that of the environment",
+                 "σ = 5.67 × 10⁻⁸ W/m²·K⁴, A = 2 m², ε = 0.95 (carbon black), T₁ = 400 K, T₂ = "
+                 "300 K",
+                 "P = (5.67 × 10⁻⁸ W/m²·K⁴) · (2 m²) · 0.95 · ((300 K)⁴ − (400 K)⁴) = −1890 W",
                  "P < 0: the object loses heat to its environment",
                  "P = -1885.28 W",
              }},
@@ -338,9 +440,9 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
         }
         const QStringList lines = WorkingText().split(u'\n');
         EXPECT_EQ(lines, expected);
-        // The last line is the result field as it stands, with its unit.
+        // The last line is the result field as it stands, with its unit, and perhaps a note.
         if (std::string_view(c.command) != "mCalcScales") {
-            EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" = %1 %2")
+            EXPECT_TRUE(lines.last().contains(QStringLiteral(" = %1 %2")
                                                   .arg(Find<QLineEdit>("edCalcResult")->text(),
                                                        Find<QLabel>("laUCalcResult")->text())))
                 << lines.last().toStdString();
@@ -441,7 +543,7 @@ TEST_F(WorkingWindow, FollowsEachCalculationKeepsItAfterAFailureAndEmptiesOnAMod
     Trigger("mCalcScales");
     Type("edTemperature", "25");
     Calculate();
-    EXPECT_TRUE(WorkingText().endsWith(QStringLiteral("T\u2081 = 25 + 273.15 K = 298.15 K")));
+    EXPECT_TRUE(WorkingText().endsWith(QStringLiteral("T\u2081 = 25 + 273.15 K = 298 K")));
 }
 
 // A result shown under another unit or kind would be a wrong result: the field, the phase label

@@ -16,9 +16,10 @@ namespace {
 using namespace testing;
 
 // The steps by name, in the order of WorkingStep's alternatives.
-constexpr const char* kStepNames[] = {"Title",    "Formula",   "Typed",        "Conversion",
-                                      "Exchange", "Given",     "Substitution", "Factor",
-                                      "Phase",    "Direction", "Result"};
+constexpr const char* kStepNames[] = {"Title",        "Formula",   "Names",    "Typed",
+                                      "Conversion",   "Exchange",  "Given",    "Difference",
+                                      "Substitution", "Factor",    "BothWays", "Phase",
+                                      "Point",        "Direction", "Result"};
 static_assert(std::size(kStepNames) == std::variant_size_v<WorkingStep>);
 
 struct Described {
@@ -76,28 +77,29 @@ TEST(DescribeWorking, HasTheStepsOfEachModeAndVariant) {
          {"Title", "Typed", "Conversion", "Conversion", "Typed", "Conversion", "Conversion"}},
         {"linear expansion",
          Expansion("20", "100", "1", "0.000012"),
-         {"Title", "Formula", "Given", "Substitution", "Factor", "Result"}},
+         {"Title", "Formula", "Given", "Difference", "Substitution", "Factor", "Result"}},
         {"heat transfer in kcal",
          Transfer("20", "100", "1", "1", kKcal),
-         {"Title", "Formula", "Given", "Substitution", "Result"}},
+         {"Title", "Formula", "Given", "Difference", "Substitution", "Result"}},
         {"phase change with a temperature",
          Phase("20", "1", "334", ""),
-         {"Title", "Formula", "Given", "Substitution", "Phase", "Result"}},
+         {"Title", "Formula", "Given", "Substitution", "BothWays", "Phase", "Point", "Result"}},
         {"phase change without one",
          Phase("", "1", "334", ""),
-         {"Title", "Formula", "Given", "Substitution", "Result"}},
+         {"Title", "Formula", "Given", "Substitution", "BothWays", "Result"}},
         {"conduction, hot first",
          Conduction("20", "0", "10", "20", "0.8"),
-         {"Title", "Formula", "Given", "Factor", "Substitution", "Result"}},
+         {"Title", "Formula", "Names", "Given", "Factor", "Difference", "Substitution", "Result"}},
         {"conduction, equal temperatures",
          Conduction("20", "20", "10", "20", "0.8"),
-         {"Title", "Formula", "Given", "Factor", "Substitution", "Result"}},
+         {"Title", "Formula", "Names", "Given", "Factor", "Difference", "Substitution", "Result"}},
         {"conduction, cold first",
          Conduction("0", "20", "10", "20", "0.8"),
-         {"Title", "Formula", "Exchange", "Given", "Factor", "Substitution", "Result"}},
+         {"Title", "Formula", "Names", "Exchange", "Given", "Factor", "Difference", "Substitution",
+          "Result"}},
         {"radiation",
          Radiation("0", "100", "1", "1"),
-         {"Title", "Formula", "Given", "Substitution", "Direction", "Result"}},
+         {"Title", "Formula", "Names", "Given", "Substitution", "Direction", "Result"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,11 +131,91 @@ TEST(DescribeWorking, PutsInTheValuesAsReadAndComputed) {
     const auto& factor = Only<FactorStep>(d.working);
     EXPECT_EQ(factor.unit, UnitFactor::CentimetreToMetre);
     EXPECT_EQ(factor.result, d.terms.thickness);
+    EXPECT_FALSE(factor.valueComputed);
+
+    // The hot minus the cold temperature, both converted from °F, so both computed.
+    const auto& difference = Only<DifferenceStep>(d.working);
+    EXPECT_EQ(difference.minuend, (Operand{Term::Temperature1, 100, true}));
+    EXPECT_EQ(difference.subtrahend, (Operand{Term::Temperature2, 0, true}));
+    EXPECT_EQ(difference.difference, 100);
 
     const auto& substitution = Only<SubstitutionStep>(d.working);
-    EXPECT_EQ(substitution.operands, (std::vector<double>{0.5, 2, 100, 0, d.terms.thickness}));
+    EXPECT_EQ(substitution.operands, (std::vector<Operand>{
+                                         {Term::Conductivity, 0.5, false},
+                                         {Term::Area, 2, false},
+                                         {Term::TemperatureDifference, 100, true},
+                                         {Term::ThicknessInMetres, d.terms.thickness, true},
+                                     }));
     EXPECT_EQ(substitution.value, d.terms.result);
+    EXPECT_EQ(Only<ResultStep>(d.working).value, d.terms.result);
     EXPECT_EQ(d.working.choice.heatUnit, HeatUnit::Joule);
+}
+
+// Expansion and heat transfer take t₂ − t₁, and a temperature typed in the formula's own scale
+// is no computed value; the radiation's kelvin from °C are.
+TEST(DescribeWorking, NamesEachOperandAndWhetherItWasWorkedOut) {
+    const Described expansion = Describe(Expansion("-15", "40", "1275", "0.000012"));
+    EXPECT_EQ(Only<DifferenceStep>(expansion.working).minuend,
+              (Operand{Term::Temperature2, 40, false}));
+    EXPECT_EQ(Only<DifferenceStep>(expansion.working).subtrahend,
+              (Operand{Term::Temperature1, -15, false}));
+    EXPECT_EQ(Only<SubstitutionStep>(expansion.working).operands,
+              (std::vector<Operand>{{Term::LinearCoefficient, 0.000012, false},
+                                    {Term::Length, 1275, false},
+                                    {Term::TemperatureDifference, 55, true}}));
+    const auto& factor = Only<FactorStep>(expansion.working);
+    EXPECT_TRUE(factor.valueComputed);
+    EXPECT_EQ(factor.value, expansion.terms.amount);
+
+    const Described radiation = Describe(Radiation("0", "100", "1", "1"));
+    const auto& operands = Only<SubstitutionStep>(radiation.working).operands;
+    ASSERT_EQ(operands.size(), 5u);
+    EXPECT_EQ(operands[3], (Operand{Term::Absolute2, 373.15, true}));
+    EXPECT_EQ(operands[4], (Operand{Term::Absolute1, 273.15, true}));
+    EXPECT_EQ(Only<NamesStep>(radiation.working).line, WorkingLine::ObjectEnvironmentNames);
+    EXPECT_EQ(Only<NamesStep>(Describe(Conduction("20", "0", "10", "20", "0.8")).working).line,
+              WorkingLine::HotColdNames);
+
+    const Described scales = Describe(InScale(Temperatures("212", ""), kFahrenheit));
+    std::vector<bool> fromComputed;
+    for (const WorkingStep& step : scales.working.steps) {
+        if (const auto* conversion = std::get_if<ConversionStep>(&step)) {
+            fromComputed.push_back(conversion->fromComputed);
+        }
+    }
+    EXPECT_EQ(fromComputed, (std::vector<bool>{false, true}));
+}
+
+// The typed texts decide, a listed material's constants do not: they stand in the table.
+TEST(DescribeWorking, RoundsToTheFewestFiguresTypedButAtLeastThree) {
+    const struct {
+        const char* name;
+        CalcRequest request;
+        std::optional<std::string> source;
+        int figures;
+    } cases[] = {
+        {"fewer than three typed", Transfer("20", "100", "1", "4186"), "Water", 3},
+        {"the listed constant does not count", Transfer("20.00", "100.0", "1.000", "390"), "Copper",
+         4},
+        {"a typed constant counts", Transfer("20.00", "100.0", "1.000", "390"), std::nullopt, 3},
+        {"a typed zero sets none", Conduction("0", "20.50", "10.00", "20.00", "0.8000"),
+         std::nullopt, 4},
+        {"a custom point counts", Phase("20.00", "1.000", "334.0", "0.0001"), std::nullopt, 3},
+        {"the scales, one temperature", Temperatures("98.60", ""), std::nullopt, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Describe(c.request, c.source).working.figures, c.figures);
+    }
+}
+
+TEST(DescribeWorking, NamesBothDirectionsOfAPhaseChange) {
+    EXPECT_EQ(Only<BothWaysStep>(Describe(Phase("", "1", "334", "")).working).line,
+              WorkingLine::FusionBothWays);
+    EXPECT_EQ(Only<BothWaysStep>(Describe(Phase("", "1", "2256", "", kKJ, false)).working).line,
+              WorkingLine::VaporizationBothWays);
+    EXPECT_TRUE(Only<PhaseStep>(Describe(InScale(Phase("32", "1", "334", ""), kFahrenheit)).working)
+                    .temperatureComputed);
 }
 
 TEST(DescribeWorking, TellsWhetherTheRadiatingObjectGainsOrLosesHeat) {
