@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "core/ascii.h"
 #include "core/number_text.h"
@@ -107,6 +108,42 @@ std::string PowerOfTen(const Decimal& d) {
     return text + " × 10" + Superscript(d.point - 1);
 }
 
+// The typed number's digits as they stand; nothing for a text without a digit (inf, nan).
+std::optional<Decimal> TypedDigits(std::string_view mantissa, std::string_view exponent) {
+    Decimal d;
+    std::optional<int> integerDigits;
+    for (const char c : mantissa) {
+        if (IsDigit(c)) {
+            d.digits += c;
+        } else if (!d.digits.empty() || c != '+') {
+            integerDigits = integerDigits.value_or(static_cast<int>(d.digits.size()));
+        }
+    }
+    if (d.digits.empty()) {
+        return std::nullopt;
+    }
+    d.point = integerDigits.value_or(static_cast<int>(d.digits.size()));
+    // An exponent beyond any double's stops growing, as ParseNumber's does.
+    int shift = 0;
+    const bool negative = !exponent.empty() && exponent[0] == '-';
+    for (const char c : exponent) {
+        if (IsDigit(c)) {
+            shift = std::min(shift * 10 + (c - '0'), 1'000'000);
+        }
+    }
+    d.point += negative ? -shift : shift;
+    const size_t leadingZeros = std::min(d.digits.find_first_not_of('0'), d.digits.size());
+    d.digits.erase(0, leadingZeros);
+    d.point -= static_cast<int>(leadingZeros);
+    return d;
+}
+
+// Plain from 0.001 (0.1 × 10^-2) up to below 1,000,000 (0.1 × 10^7), else a power of ten.
+std::string Written(const Decimal& d, bool negative) {
+    const bool plain = d.point >= -2 && d.point <= 6;
+    return (negative ? "−" : "") + (plain ? Plain(d) : PowerOfTen(d));
+}
+
 }  // namespace
 
 std::string StyledNumber(double value, int figures) {
@@ -118,9 +155,30 @@ std::string StyledNumber(double value, int figures) {
         return "0";
     }
     Round(d, std::clamp(figures, 1, kAllFigures));
-    // 0.001 is 0.1 × 10^-2, 1,000,000 is 0.1 × 10^7.
-    const bool plain = d.point >= -2 && d.point <= 6;
-    return (value < 0 ? "−" : "") + (plain ? Plain(d) : PowerOfTen(d));
+    return Written(d, value < 0);
+}
+
+std::string StyledTyped(std::string_view typed) {
+    while (!typed.empty() && static_cast<unsigned char>(typed.front()) <= 0x20) {
+        typed.remove_prefix(1);
+    }
+    while (!typed.empty() && static_cast<unsigned char>(typed.back()) <= 0x20) {
+        typed.remove_suffix(1);
+    }
+    const bool negative = !typed.empty() && typed[0] == '-';
+    const size_t e = typed.find_first_of("eE");
+    const std::string_view mantissa = typed.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const std::string_view exponent = e == std::string_view::npos ? "" : typed.substr(e + 1);
+    const std::optional<Decimal> d = TypedDigits(mantissa, exponent);
+    if (!d) {
+        // "inf" or "nan", in any case.
+        const bool infinite = typed.find_first_of("iI") != std::string_view::npos;
+        return infinite ? (negative ? "-Inf" : "+Inf") : "Nan";
+    }
+    if (d->digits.empty()) {
+        return "0";
+    }
+    return Written(*d, negative);
 }
 
 int SignificantFigures(std::string_view typed) {

@@ -40,6 +40,14 @@ inline constexpr int kFewestFigures = 3;
 //   with DecimalSeparator ',': StyledNumber(2.5, 3) == "2,5"
 std::string StyledNumber(double value, int figures);
 
+// A typed number (a text ParseNumber reads) in the working's style with its digits as typed:
+// its trailing zeros kept, its leading zeros, sign "+", blanks and exponent not:
+//   StyledTyped("50.0") == "50.0"                StyledTyped("0.000210") == "2.10 × 10⁻⁴"
+//   StyledTyped("12e-6") == "1.2 × 10⁻⁵"          StyledTyped(" -15 ") == "−15"
+//   StyledTyped("2500000") == "2.500000 × 10⁶"    StyledTyped("0.00") == "0"
+//   StyledTyped("-inf") == "-Inf"
+std::string StyledTyped(std::string_view typed);
+
 // The significant figures of a typed number, as a book counts them: the digits of its
 // mantissa from the first that is not 0 to the last, trailing zeros included, after the
 // decimal separator as at the end of a whole number. Signs, blanks, the separator and the

@@ -83,6 +83,53 @@ TEST(StyledNumber, WritesTheLocalesDecimalSeparator) {
     DecimalSeparator = saved;
 }
 
+struct TypedCase {
+    const char* name;
+    std::string_view typed;
+    std::string_view styled;
+};
+
+constexpr TypedCase kTypedCases[] = {
+    {"whole number", "1275", "1275"},
+    {"trailing zero after the point kept", "50.0", "50.0"},
+    {"trailing zeros of a whole number kept", "1500", "1500"},
+    {"leading zeros dropped", "007.5", "7.5"},
+    {"point without a leading digit", ".5", "0.5"},
+    {"small value in powers of ten with its zero", "0.000210", "2.10 × 10⁻⁴"},
+    {"exponent form", "12e-6", "1.2 × 10⁻⁵"},
+    {"capital exponent with a sign", "1.5E+12", "1.5 × 10¹²"},
+    {"exponent form that is plain", "2.5e2", "250"},
+    {"0.001 exactly is plain", "0.001", "0.001"},
+    {"a million with its zeros", "1000000", "1.000000 × 10⁶"},
+    {"just below a million", "999999.5", "999999.5"},
+    {"negative value with blanks", " -15 ", "−15"},
+    {"plus sign dropped", "+20", "20"},
+    {"zero", "0", "0"},
+    {"zero with decimals", "0.00", "0"},
+    {"negative zero", "-0", "0"},
+    {"infinity", "inf", "+Inf"},
+    {"negative infinity", "-INF", "-Inf"},
+    {"not a number", "nan", "Nan"},
+};
+
+class StyledTypedRow : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(StyledTypedRow, KeepsTheTypedDigits) {
+    EXPECT_EQ(StyledTyped(GetParam().typed), GetParam().styled);
+}
+
+INSTANTIATE_TEST_SUITE_P(StyledTyped, StyledTypedRow, ::testing::ValuesIn(kTypedCases),
+                         [](const auto& info) { return RowName(info.param.name); });
+
+// A typed text holds the locale's separator, and the style writes it back.
+TEST(StyledTyped, KeepsTheLocalesDecimalSeparator) {
+    const char saved = DecimalSeparator;
+    DecimalSeparator = ',';
+    EXPECT_EQ(StyledTyped("2,50"), "2,50");
+    EXPECT_EQ(StyledTyped("0,000210"), "2,10 × 10⁻⁴");
+    DecimalSeparator = saved;
+}
+
 struct FiguresCase {
     const char* name;
     std::string_view typed;
