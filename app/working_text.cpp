@@ -1,6 +1,6 @@
 #include "app/working_text.h"
 
-#include <vector>
+#include <string>
 
 #include "app/words.h"
 #include "core/ascii.h"
@@ -66,16 +66,20 @@ private:
     bool Melting() const { return w_.choice.phaseChange == PhaseChangeKind::Fusion; }
     QString HeatUnit() const { return Word(w_.choice.heatUnit); }
 
-    // A number as typed or as the table gives it.
+    // A number as the table or a stored constant gives it.
     static QString Exact(double value) { return Q(StyledNumber(value, kAllFigures)); }
     // A number worked out on the way, rounded to the working's figures.
     QString Rounded(double value) const { return Q(StyledNumber(value, w_.figures)); }
-    QString Number(double value, bool computed) const {
+    // A number with its text as typed, or else computed or exact.
+    QString Written(double value, const std::string& asTyped, bool computed) const {
+        if (!asTyped.empty()) {
+            return Q(StyledTyped(asTyped));
+        }
         return computed ? Rounded(value) : Exact(value);
     }
 
     QString Typed(const TypedTemperature& typed) const {
-        return Exact(typed.value) + u' ' + Q(UnitText(typed.scale));
+        return Written(typed.value, typed.asTyped, false) + u' ' + Q(UnitText(typed.scale));
     }
 
     // The unit of a quantity as the quantity table has it, with the heat unit put in; empty
@@ -91,7 +95,7 @@ private:
 
     // An operand with its unit, "40 °C", or alone where it has none.
     QString WithUnit(const Operand& o) const {
-        const QString number = Number(o.value, o.computed);
+        const QString number = Written(o.value, o.asTyped, o.computed);
         const QString unit = UnitOf(o.term);
         //: A value with its unit, as in "40 °C".
         return unit.isEmpty() ? number : tr("%1 %2").arg(number, unit);
@@ -190,7 +194,7 @@ private:
     QString Line(const ConversionStep& s) const {
         const QString t = Symbol(TempScale::Celsius, s.index);
         const QString kelvin = Symbol(TempScale::Kelvin, s.index);
-        const QString from = Number(s.from, s.fromComputed);
+        const QString from = Written(s.from, s.fromAsTyped, s.fromAsTyped.empty());
         const QString to = Rounded(s.to);
         // 5/9 and 9/5 are written as the fractions they stand for.
         switch (s.conversion) {
@@ -218,7 +222,7 @@ private:
     // another scale was converted, so it is rounded.
     QString Given(const GivenValue& v) const {
         const QString symbol = Q(QuantityOf(v.term).symbol);
-        const QString n = Number(v.value, v.typed.has_value());
+        const QString n = Written(v.value, v.asTyped, v.typed.has_value());
         const QString unit = UnitOf(v.term);
         QString text;
         if (!unit.isEmpty()) {
@@ -250,7 +254,7 @@ private:
     }
 
     QString Line(const DifferenceStep& s) const {
-        const Operand difference{Term::TemperatureDifference, s.difference, true};
+        const Operand difference{Term::TemperatureDifference, s.difference, true, ""};
         //: The temperature difference before the product that uses it, as in
         //: "Δt = t₂ − t₁ = 40 °C − (−15 °C) = 55 °C".
         return WithArguments(
@@ -274,7 +278,7 @@ private:
     }
 
     QString Line(const FactorStep& s) const {
-        const QString value = Number(s.value, s.valueComputed);
+        const QString value = Written(s.value, s.valueAsTyped, s.valueAsTyped.empty());
         const QString factor = Exact(s.factor);
         const QString result = Rounded(s.result);
         switch (s.unit) {
@@ -295,9 +299,10 @@ private:
             return {};
         }
         const PhaseDecision& d = phase_->decision;
-        const QString t = Number(d.celsius, s.temperatureComputed);
-        const QString melting = Exact(d.meltingPoint);
-        const QString boiling = Exact(d.boilingPoint);
+        const QString t = Written(d.celsius, s.temperatureAsTyped, s.temperatureAsTyped.empty());
+        // A custom material's rule compares the one point that was typed.
+        const QString melting = Written(d.meltingPoint, s.pointAsTyped, false);
+        const QString boiling = Written(d.boilingPoint, s.pointAsTyped, false);
         const QString word = Word(phase_->phase);
         switch (d.rule) {
             case PhaseRule::None:

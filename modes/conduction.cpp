@@ -37,24 +37,25 @@ void ConductionWorking(const WorkingInput& in, std::optional<std::string> source
     const double thickness = in.values.quantity2;
     steps.emplace_back(NamesStep{WorkingLine::HotColdNames});
     if (in.checked.exchange) {
-        steps.emplace_back(ExchangeStep{Typed(in, in.values.temp1), Typed(in, in.values.temp2)});
+        steps.emplace_back(ExchangeStep{Typed(in, 0), Typed(in, 1)});
     }
-    steps.emplace_back(GivenStep{{{Term::Conductivity, conductivity, std::nullopt},
-                                  {Term::Area, area, std::nullopt},
-                                  {Term::Thickness, thickness, std::nullopt},
-                                  GivenTemperature(in, Term::Temperature1, 0),
-                                  GivenTemperature(in, Term::Temperature2, 1)},
-                                 std::move(source)});
+    steps.emplace_back(GivenStep{
+        {GivenTyped(in, Term::Conductivity, conductivity, CalcField::Constant),
+         GivenTyped(in, Term::Area, area, CalcField::Quantity),
+         GivenTyped(in, Term::Thickness, thickness, CalcField::Quantity2),
+         GivenTemperature(in, Term::Temperature1, 0), GivenTemperature(in, Term::Temperature2, 1)},
+        std::move(source)});
     steps.emplace_back(FactorStep{UnitFactor::CentimetreToMetre, thickness,
-                                  QuantityOf(Term::Thickness).toSi, in.terms.thickness, false});
+                                  QuantityOf(Term::Thickness).toSi, in.terms.thickness,
+                                  AsTyped(in, CalcField::Quantity2)});
     // The hot temperature comes first: the difference is hot − cold.
     steps.emplace_back(Difference(in, Term::Temperature1, 0, Term::Temperature2, 1));
-    steps.emplace_back(SubstitutionStep{in.variant.lines.substitution,
-                                        {{Term::Conductivity, conductivity},
-                                         {Term::Area, area},
-                                         DifferenceOperand(in),
-                                         {Term::ThicknessInMetres, in.terms.thickness, true}},
-                                        in.terms.result});
+    steps.emplace_back(SubstitutionStep{
+        in.variant.lines.substitution,
+        {TypedOperand(in, Term::Conductivity, conductivity, CalcField::Constant),
+         TypedOperand(in, Term::Area, area, CalcField::Quantity), DifferenceOperand(in),
+         Operand{Term::ThicknessInMetres, in.terms.thickness, true, ""}},
+        in.terms.result});
 }
 
 constexpr ModeRow kConduction{

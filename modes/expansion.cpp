@@ -42,7 +42,7 @@ void ExpansionWorking(const WorkingInput& in, std::optional<std::string> source,
                                    linear ? Term::Length : Term::Volume, std::move(source), steps);
     steps.emplace_back(
         FactorStep{linear ? UnitFactor::MetreToMillimetre : UnitFactor::LitreToMillilitre,
-                   in.terms.amount, kThousand, in.terms.result, true});
+                   in.terms.amount, kThousand, in.terms.result, ""});
 }
 
 constexpr ModeRow kExpansion{

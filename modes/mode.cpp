@@ -54,13 +54,39 @@ std::size_t HeatIndex(const ModeRow& row, HeatUnit heatUnit) {
     return heatUnit == row.jouleUnit ? 0 : 1;
 }
 
+std::string AsTyped(const WorkingInput& in, CalcField field) {
+    const CalcRequest& r = in.request;
+    const std::optional<HotColdExchange>& exchange = in.checked.exchange;
+    switch (field) {
+        case CalcField::Temperature:
+            return exchange ? exchange->temperatureText : r.temperature;
+        case CalcField::Temperature2:
+            return exchange ? exchange->temperature2Text : r.temperature2.value_or("");
+        case CalcField::Quantity:
+            return r.quantity.value_or("");
+        case CalcField::Quantity2:
+            return r.quantity2.value_or("");
+        case CalcField::Constant:
+            return in.constantsTyped ? r.constant.value_or("") : "";
+        case CalcField::Constant2:
+            break;
+    }
+    return in.constantsTyped ? r.constant2.value_or("") : "";
+}
+
+GivenValue GivenTyped(const WorkingInput& in, Term term, double value, CalcField field) {
+    return {term, value, std::nullopt, AsTyped(in, field)};
+}
+
+Operand TypedOperand(const WorkingInput& in, Term term, double value, CalcField field) {
+    return {term, value, false, AsTyped(in, field)};
+}
+
 GivenValue GivenTemperature(const WorkingInput& in, Term term, int i) {
-    const double typed = i == 0 ? in.values.temp1 : in.values.temp2;
-    GivenValue given{term,
-                     InScale(in.checked.temperatures[static_cast<std::size_t>(i)], in.formulaScale),
-                     std::nullopt};
-    if (in.typedScale != in.formulaScale) {
-        given.typed = Typed(in, typed);
+    const Operand temperature = TemperatureOperand(in, term, i);
+    GivenValue given{term, temperature.value, std::nullopt, temperature.asTyped};
+    if (temperature.computed) {
+        given.typed = Typed(in, i);
     }
     return given;
 }
@@ -78,25 +104,32 @@ void AddDifferenceTimesProductSteps(const WorkingInput& in, Term constant, Term 
                                     std::vector<WorkingStep>& steps) {
     const double constantValue = in.values.constant;
     const double quantityValue = in.values.quantity;
-    steps.emplace_back(GivenStep{{{constant, constantValue, std::nullopt},
-                                  {quantity, quantityValue, std::nullopt},
-                                  GivenTemperature(in, Term::Temperature1, 0),
-                                  GivenTemperature(in, Term::Temperature2, 1)},
-                                 std::move(source)});
+    steps.emplace_back(GivenStep{
+        {GivenTyped(in, constant, constantValue, CalcField::Constant),
+         GivenTyped(in, quantity, quantityValue, CalcField::Quantity),
+         GivenTemperature(in, Term::Temperature1, 0), GivenTemperature(in, Term::Temperature2, 1)},
+        std::move(source)});
     steps.emplace_back(Difference(in, Term::Temperature2, 1, Term::Temperature1, 0));
     steps.emplace_back(SubstitutionStep{
         in.variant.lines.substitution,
-        {{constant, constantValue}, {quantity, quantityValue}, DifferenceOperand(in)},
+        {TypedOperand(in, constant, constantValue, CalcField::Constant),
+         TypedOperand(in, quantity, quantityValue, CalcField::Quantity), DifferenceOperand(in)},
         in.terms.amount});
 }
 
-TypedTemperature Typed(const WorkingInput& in, double value) {
-    return {value, in.typedScale};
+TypedTemperature Typed(const WorkingInput& in, int i) {
+    const bool first = i == 0;
+    return {first ? in.values.temp1 : in.values.temp2, in.typedScale,
+            AsTyped(in, first ? CalcField::Temperature : CalcField::Temperature2)};
 }
 
 Operand TemperatureOperand(const WorkingInput& in, Term term, int i) {
-    return {term, InScale(in.checked.temperatures[static_cast<std::size_t>(i)], in.formulaScale),
-            in.typedScale != in.formulaScale};
+    const double value =
+        InScale(in.checked.temperatures[static_cast<std::size_t>(i)], in.formulaScale);
+    if (in.typedScale != in.formulaScale) {
+        return {term, value, true, ""};
+    }
+    return {term, value, false, Typed(in, i).asTyped};
 }
 
 DifferenceStep Difference(const WorkingInput& in, Term minuend, int i, Term subtrahend, int j) {
@@ -105,7 +138,7 @@ DifferenceStep Difference(const WorkingInput& in, Term minuend, int i, Term subt
 }
 
 Operand DifferenceOperand(const WorkingInput& in) {
-    return {Term::TemperatureDifference, in.terms.difference, true};
+    return {Term::TemperatureDifference, in.terms.difference, true, ""};
 }
 
 }  // namespace kalorium

@@ -12,6 +12,7 @@
 #include "materials/material_columns.h"
 #include "modes/calc_mode.h"
 #include "modes/calc_values.h"
+#include "modes/calculation.h"
 #include "modes/text_ids.h"
 #include "modes/working_steps.h"
 
@@ -181,6 +182,8 @@ struct ModeChecks {
 
 // The values a mode's working steps are made of.
 struct WorkingInput {
+    const CalcRequest& request;  // the texts the values were read from
+    bool constantsTyped;         // with "--custom--"; a listed material's stand in the table
     const CheckedCalculation& checked;
     const FieldValues& values;
     const ResultTerms& terms;  // all 0 where the mode has no formula
@@ -190,10 +193,17 @@ struct WorkingInput {
     TempScale formulaScale;  // the one the formula reads them in
 };
 
+// The text of a field as typed, the hot/cold exchange done; empty for a constant of a listed
+// material and for a field the mode does not show.
+std::string AsTyped(const WorkingInput& in, CalcField field);
+// A value the user typed, as a given value and as an operand.
+GivenValue GivenTyped(const WorkingInput& in, Term term, double value, CalcField field);
+Operand TypedOperand(const WorkingInput& in, Term term, double value, CalcField field);
 // Temperature i (0 or 1) in the formula's scale, with the typed value beside it when it was
 // typed in another scale.
 GivenValue GivenTemperature(const WorkingInput& in, Term term, int i);
-TypedTemperature Typed(const WorkingInput& in, double value);
+// Temperature i as typed.
+TypedTemperature Typed(const WorkingInput& in, int i);
 // Temperature i in the formula's scale as an operand: computed when it was typed in another.
 Operand TemperatureOperand(const WorkingInput& in, Term term, int i);
 // The difference of the formula, in.terms.difference, of temperature i minus temperature j.

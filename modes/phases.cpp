@@ -47,21 +47,24 @@ void PhaseChangeWorking(const WorkingInput& in, std::optional<std::string> sourc
     const double mass = in.values.quantity;
     const double latentHeat = in.values.constant;
     const bool temperatureGiven = in.checked.temperatureCount > 0;
-    GivenStep given{
-        {{Term::Mass, mass, std::nullopt}, {Term::LatentHeat, latentHeat, std::nullopt}},
-        std::move(source)};
+    GivenStep given{{GivenTyped(in, Term::Mass, mass, CalcField::Quantity),
+                     GivenTyped(in, Term::LatentHeat, latentHeat, CalcField::Constant)},
+                    std::move(source)};
     if (temperatureGiven) {
         given.values.push_back(GivenTemperature(in, Term::Temperature, 0));
     }
     steps.emplace_back(std::move(given));
-    steps.emplace_back(SubstitutionStep{in.variant.lines.substitution,
-                                        {{Term::Mass, mass}, {Term::LatentHeat, latentHeat}},
-                                        in.terms.result});
+    steps.emplace_back(
+        SubstitutionStep{in.variant.lines.substitution,
+                         {TypedOperand(in, Term::Mass, mass, CalcField::Quantity),
+                          TypedOperand(in, Term::LatentHeat, latentHeat, CalcField::Constant)},
+                         in.terms.result});
     const bool fusion = in.choice.phaseChange == PhaseChangeKind::Fusion;
     steps.emplace_back(
         BothWaysStep{fusion ? WorkingLine::FusionBothWays : WorkingLine::VaporizationBothWays});
     if (temperatureGiven) {
-        steps.emplace_back(PhaseStep{in.typedScale != in.formulaScale});
+        steps.emplace_back(PhaseStep{TemperatureOperand(in, Term::Temperature, 0).asTyped,
+                                     AsTyped(in, CalcField::Constant2)});
         steps.emplace_back(PointStep{});
     }
 }

@@ -51,19 +51,19 @@ void RadiationWorking(const WorkingInput& in, std::optional<std::string> source,
     const double area = in.values.quantity;
     const double emissivity = in.values.constant;
     steps.emplace_back(NamesStep{WorkingLine::ObjectEnvironmentNames});
-    steps.emplace_back(GivenStep{{{Term::StefanBoltzmann, kStefanBoltzmann, std::nullopt},
-                                  {Term::Area, area, std::nullopt},
-                                  {Term::Emissivity, emissivity, std::nullopt},
-                                  GivenTemperature(in, Term::Absolute1, 0),
-                                  GivenTemperature(in, Term::Absolute2, 1)},
-                                 std::move(source)});
-    steps.emplace_back(SubstitutionStep{in.variant.lines.substitution,
-                                        {{Term::StefanBoltzmann, kStefanBoltzmann},
-                                         {Term::Area, area},
-                                         {Term::Emissivity, emissivity},
-                                         TemperatureOperand(in, Term::Absolute2, 1),
-                                         TemperatureOperand(in, Term::Absolute1, 0)},
-                                        in.terms.result});
+    steps.emplace_back(GivenStep{
+        {GivenValue{Term::StefanBoltzmann, kStefanBoltzmann, std::nullopt, ""},
+         GivenTyped(in, Term::Area, area, CalcField::Quantity),
+         GivenTyped(in, Term::Emissivity, emissivity, CalcField::Constant),
+         GivenTemperature(in, Term::Absolute1, 0), GivenTemperature(in, Term::Absolute2, 1)},
+        std::move(source)});
+    steps.emplace_back(SubstitutionStep{
+        in.variant.lines.substitution,
+        {Operand{Term::StefanBoltzmann, kStefanBoltzmann, false, ""},
+         TypedOperand(in, Term::Area, area, CalcField::Quantity),
+         TypedOperand(in, Term::Emissivity, emissivity, CalcField::Constant),
+         TemperatureOperand(in, Term::Absolute2, 1), TemperatureOperand(in, Term::Absolute1, 0)},
+        in.terms.result});
     steps.emplace_back(DirectionStep{DirectionOf(in.terms.result)});
 }
 

@@ -4,27 +4,29 @@
 namespace kalorium {
 namespace {
 
-// Every conversion goes through °C, as the conversions themselves do.
-void AddConversions(std::vector<WorkingStep>& steps, int index, const Scales& t, TempScale typed) {
-    switch (typed) {
+// Every conversion goes through °C, as the conversions themselves do; the second one starts
+// from the °C the first one worked out, where the temperature was typed in another scale.
+void AddConversions(std::vector<WorkingStep>& steps, int index, const Scales& t,
+                    const TypedTemperature& typed) {
+    const std::string& text = typed.asTyped;
+    switch (typed.scale) {
         case TempScale::Celsius:
+            steps.emplace_back(ConversionStep{index, Conversion::CelsiusToFahrenheit, t.celsius,
+                                              t.fahrenheit, text});
             steps.emplace_back(
-                ConversionStep{index, Conversion::CelsiusToFahrenheit, t.celsius, t.fahrenheit});
-            steps.emplace_back(
-                ConversionStep{index, Conversion::CelsiusToKelvin, t.celsius, t.kelvin});
+                ConversionStep{index, Conversion::CelsiusToKelvin, t.celsius, t.kelvin, text});
             return;
-        // The second conversion starts from the °C the first one worked out.
         case TempScale::Fahrenheit:
+            steps.emplace_back(ConversionStep{index, Conversion::FahrenheitToCelsius, t.fahrenheit,
+                                              t.celsius, text});
             steps.emplace_back(
-                ConversionStep{index, Conversion::FahrenheitToCelsius, t.fahrenheit, t.celsius});
-            steps.emplace_back(
-                ConversionStep{index, Conversion::CelsiusToKelvin, t.celsius, t.kelvin, true});
+                ConversionStep{index, Conversion::CelsiusToKelvin, t.celsius, t.kelvin, ""});
             return;
         case TempScale::Kelvin:
             steps.emplace_back(
-                ConversionStep{index, Conversion::KelvinToCelsius, t.kelvin, t.celsius});
+                ConversionStep{index, Conversion::KelvinToCelsius, t.kelvin, t.celsius, text});
             steps.emplace_back(ConversionStep{index, Conversion::CelsiusToFahrenheit, t.celsius,
-                                              t.fahrenheit, true});
+                                              t.fahrenheit, ""});
             return;
     }
 }
@@ -32,11 +34,10 @@ void AddConversions(std::vector<WorkingStep>& steps, int index, const Scales& t,
 // Per temperature: as typed, then its two conversions.
 void ScalesWorking(const WorkingInput& in, std::optional<std::string>,
                    std::vector<WorkingStep>& steps) {
-    const double typed[] = {in.values.temp1, in.values.temp2};
     for (int i = 0; i < in.checked.temperatureCount; ++i) {
-        steps.emplace_back(TypedStep{i + 1, Typed(in, typed[i])});
-        AddConversions(steps, i + 1, in.checked.temperatures[static_cast<std::size_t>(i)],
-                       in.typedScale);
+        const TypedTemperature typed = Typed(in, i);
+        steps.emplace_back(TypedStep{i + 1, typed});
+        AddConversions(steps, i + 1, in.checked.temperatures[static_cast<std::size_t>(i)], typed);
     }
 }
 

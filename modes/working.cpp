@@ -32,7 +32,8 @@ Working DescribeWorking(const CalcRequest& request, const CheckedCalculation& ch
                         const FieldValues& values, const std::optional<ResultTerms>& terms,
                         std::optional<std::string> source) {
     const ModeChoice choice{request.expansion, request.phaseChange, request.heatUnit};
-    Working working{choice, {}, TypedFigures(request, !source.has_value())};
+    const bool constantsTyped = !source.has_value();
+    Working working{choice, {}, TypedFigures(request, constantsTyped)};
     const ModeRow& row = RowOf(request.mode);
     const ModeVariant& variant = VariantOf(row, choice);
     const bool hasFormula = row.formula != nullptr;
@@ -42,8 +43,8 @@ Working DescribeWorking(const CalcRequest& request, const CheckedCalculation& ch
         steps.emplace_back(FormulaStep{variant.lines.formula});
     }
     const ResultTerms computed = terms.value_or(ResultTerms{});
-    const WorkingInput in{checked, values,        computed,        variant,
-                          choice,  request.scale, row.formulaScale};
+    const WorkingInput in{request, constantsTyped, checked,       values,          computed,
+                          variant, choice,         request.scale, row.formulaScale};
     row.working(in, std::move(source), steps);
     if (hasFormula) {
         steps.emplace_back(ResultStep{variant.lines.resultSymbol, computed.result});

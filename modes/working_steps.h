@@ -77,26 +77,32 @@ enum class WorkingLine {
     ObjectEnvironmentNames,  // T₁ the object, T₂ its environment
 };
 
-// A number the working read or worked out, and what it stands for. A computed number (a
-// temperature converted from the typed scale, a difference, a unit changed) is written
-// rounded; a typed one or one of the table with all its digits.
+// A number the working read or worked out, and what it stands for. A typed number carries
+// its text as the user typed it (asTyped), which the window writes with its digits; a computed
+// one (a temperature converted from the typed scale, a difference, a unit changed) is written
+// rounded; one of the table or a stored constant with all its digits.
 struct Operand {
     Term term;
     double value = 0;
     bool computed = false;
+    std::string asTyped;
     bool operator==(const Operand&) const = default;
 };
 
+// A temperature as typed: its value, scale and text.
 struct TypedTemperature {
     double value = 0;
     TempScale scale = TempScale::Celsius;
+    std::string asTyped;
 };
 
 struct GivenValue {
     Term term;
     double value = 0;
-    // A temperature typed in another scale than the formula's: the value as typed.
+    // A temperature typed in another scale than the formula's: the value as typed; value is
+    // then converted, a computed number.
     std::optional<TypedTemperature> typed;
+    std::string asTyped;  // the text of a typed value, as in Operand
 };
 
 // The mode's title, with the variant where the mode has kinds.
@@ -122,13 +128,14 @@ enum class Conversion {
     KelvinToCelsius
 };
 
-// from is the typed temperature, or (fromComputed) one the first conversion worked out.
+// from is the typed temperature, with its text, or one the first conversion worked out
+// (fromAsTyped empty).
 struct ConversionStep {
     int index = 1;
     Conversion conversion;
     double from = 0;
     double to = 0;
-    bool fromComputed = false;
+    std::string fromAsTyped;
 };
 
 // Heat conduction typed the cold temperature first; hot and cold are the exchanged values in
@@ -171,13 +178,13 @@ struct SubstitutionStep {
 
 enum class UnitFactor { MetreToMillimetre, LitreToMillilitre, CentimetreToMetre };
 
-// value is the formula's amount (computed) or the typed thickness.
+// value is the typed thickness, with its text, or the formula's amount (valueAsTyped empty).
 struct FactorStep {
     UnitFactor unit;
     double value = 0;
     double factor = 0;
     double result = 0;
-    bool valueComputed = false;
+    std::string valueAsTyped;
 };
 
 // That the same heat is absorbed one way and released the other.
@@ -185,10 +192,12 @@ struct BothWaysStep {
     WorkingLine line = WorkingLine::FusionBothWays;
 };
 
-// Where the phase rule stands; the window words it from the phase decision of the label.
-// temperatureComputed: the temperature was typed in another scale than °C.
+// Where the phase rule stands; the window words it from the phase decision of the label. The
+// texts of the temperature (empty where it was typed in another scale than °C and converted)
+// and of the custom material's point (empty for a listed material's).
 struct PhaseStep {
-    bool temperatureComputed = false;
+    std::string temperatureAsTyped;
+    std::string pointAsTyped;
 };
 
 // Where the window says, when the temperature is exactly the point the phase rule compared it

@@ -111,19 +111,23 @@ TEST(DescribeWorking, HasTheStepsOfEachModeAndVariant) {
 // °C beside the typed °F, and the computed values of the formula.
 TEST(DescribeWorking, PutsInTheValuesAsReadAndComputed) {
     const Described d =
-        Describe(InScale(Conduction("32", "212", "2", "5", "0.5"), kFahrenheit), "Iron");
+        Describe(InScale(Conduction("32", "212", "2.0", "5", "0.5"), kFahrenheit), "Iron");
     const auto& exchange = Only<ExchangeStep>(d.working);
     EXPECT_EQ(exchange.hot.value, 212);
     EXPECT_EQ(exchange.cold.value, 32);
     EXPECT_EQ(exchange.hot.scale, TempScale::Fahrenheit);
+    EXPECT_EQ(exchange.hot.asTyped, "212");
 
     const auto& given = Only<GivenStep>(d.working);
     EXPECT_EQ(given.source, "Iron");
     ASSERT_EQ(given.values.size(), 5u);
     EXPECT_EQ(given.values[0].term, Term::Conductivity);
     EXPECT_EQ(given.values[0].value, 0.5);
+    EXPECT_EQ(given.values[0].asTyped, "");  // the listed material's, not typed
+    EXPECT_EQ(given.values[1].asTyped, "2.0");
     EXPECT_EQ(given.values[3].term, Term::Temperature1);
     EXPECT_EQ(given.values[3].value, 100);
+    EXPECT_EQ(given.values[3].asTyped, "");  // converted from the typed °F
     ASSERT_TRUE(given.values[3].typed.has_value());
     EXPECT_EQ(given.values[3].typed->value, 212);
     EXPECT_EQ(given.values[4].value, 0);
@@ -131,59 +135,61 @@ TEST(DescribeWorking, PutsInTheValuesAsReadAndComputed) {
     const auto& factor = Only<FactorStep>(d.working);
     EXPECT_EQ(factor.unit, UnitFactor::CentimetreToMetre);
     EXPECT_EQ(factor.result, d.terms.thickness);
-    EXPECT_FALSE(factor.valueComputed);
+    EXPECT_EQ(factor.valueAsTyped, "5");
 
     // The hot minus the cold temperature, both converted from °F, so both computed.
     const auto& difference = Only<DifferenceStep>(d.working);
-    EXPECT_EQ(difference.minuend, (Operand{Term::Temperature1, 100, true}));
-    EXPECT_EQ(difference.subtrahend, (Operand{Term::Temperature2, 0, true}));
+    EXPECT_EQ(difference.minuend, (Operand{Term::Temperature1, 100, true, ""}));
+    EXPECT_EQ(difference.subtrahend, (Operand{Term::Temperature2, 0, true, ""}));
     EXPECT_EQ(difference.difference, 100);
 
     const auto& substitution = Only<SubstitutionStep>(d.working);
     EXPECT_EQ(substitution.operands, (std::vector<Operand>{
-                                         {Term::Conductivity, 0.5, false},
-                                         {Term::Area, 2, false},
-                                         {Term::TemperatureDifference, 100, true},
-                                         {Term::ThicknessInMetres, d.terms.thickness, true},
+                                         {Term::Conductivity, 0.5, false, ""},
+                                         {Term::Area, 2, false, "2.0"},
+                                         {Term::TemperatureDifference, 100, true, ""},
+                                         {Term::ThicknessInMetres, d.terms.thickness, true, ""},
                                      }));
     EXPECT_EQ(substitution.value, d.terms.result);
     EXPECT_EQ(Only<ResultStep>(d.working).value, d.terms.result);
     EXPECT_EQ(d.working.choice.heatUnit, HeatUnit::Joule);
 }
 
-// Expansion and heat transfer take t₂ − t₁, and a temperature typed in the formula's own scale
-// is no computed value; the radiation's kelvin from °C are.
-TEST(DescribeWorking, NamesEachOperandAndWhetherItWasWorkedOut) {
-    const Described expansion = Describe(Expansion("-15", "40", "1275", "0.000012"));
+// Expansion and heat transfer take t₂ − t₁; a value typed in the formula's own unit and scale
+// keeps its text, and is no computed value; the radiation's kelvin from °C are.
+TEST(DescribeWorking, NamesEachOperandAndWhetherItWasTypedOrWorkedOut) {
+    const Described expansion = Describe(Expansion("-15", "40.0", "1275", "0.000012"));
     EXPECT_EQ(Only<DifferenceStep>(expansion.working).minuend,
-              (Operand{Term::Temperature2, 40, false}));
+              (Operand{Term::Temperature2, 40, false, "40.0"}));
     EXPECT_EQ(Only<DifferenceStep>(expansion.working).subtrahend,
-              (Operand{Term::Temperature1, -15, false}));
+              (Operand{Term::Temperature1, -15, false, "-15"}));
+    // Typed with "--custom--": the coefficient is typed too.
     EXPECT_EQ(Only<SubstitutionStep>(expansion.working).operands,
-              (std::vector<Operand>{{Term::LinearCoefficient, 0.000012, false},
-                                    {Term::Length, 1275, false},
-                                    {Term::TemperatureDifference, 55, true}}));
+              (std::vector<Operand>{{Term::LinearCoefficient, 0.000012, false, "0.000012"},
+                                    {Term::Length, 1275, false, "1275"},
+                                    {Term::TemperatureDifference, 55, true, ""}}));
     const auto& factor = Only<FactorStep>(expansion.working);
-    EXPECT_TRUE(factor.valueComputed);
+    EXPECT_EQ(factor.valueAsTyped, "");
     EXPECT_EQ(factor.value, expansion.terms.amount);
 
     const Described radiation = Describe(Radiation("0", "100", "1", "1"));
     const auto& operands = Only<SubstitutionStep>(radiation.working).operands;
     ASSERT_EQ(operands.size(), 5u);
-    EXPECT_EQ(operands[3], (Operand{Term::Absolute2, 373.15, true}));
-    EXPECT_EQ(operands[4], (Operand{Term::Absolute1, 273.15, true}));
+    EXPECT_EQ(operands[3], (Operand{Term::Absolute2, 373.15, true, ""}));
+    EXPECT_EQ(operands[4], (Operand{Term::Absolute1, 273.15, true, ""}));
     EXPECT_EQ(Only<NamesStep>(radiation.working).line, WorkingLine::ObjectEnvironmentNames);
     EXPECT_EQ(Only<NamesStep>(Describe(Conduction("20", "0", "10", "20", "0.8")).working).line,
               WorkingLine::HotColdNames);
 
-    const Described scales = Describe(InScale(Temperatures("212", ""), kFahrenheit));
-    std::vector<bool> fromComputed;
+    // The second conversion starts from the °C the first worked out.
+    const Described scales = Describe(InScale(Temperatures("212.0", ""), kFahrenheit));
+    std::vector<std::string> from;
     for (const WorkingStep& step : scales.working.steps) {
         if (const auto* conversion = std::get_if<ConversionStep>(&step)) {
-            fromComputed.push_back(conversion->fromComputed);
+            from.push_back(conversion->fromAsTyped);
         }
     }
-    EXPECT_EQ(fromComputed, (std::vector<bool>{false, true}));
+    EXPECT_EQ(from, (std::vector<std::string>{"212.0", ""}));
 }
 
 // The typed texts decide, a listed material's constants do not: they stand in the table.
@@ -214,8 +220,16 @@ TEST(DescribeWorking, NamesBothDirectionsOfAPhaseChange) {
               WorkingLine::FusionBothWays);
     EXPECT_EQ(Only<BothWaysStep>(Describe(Phase("", "1", "2256", "", kKJ, false)).working).line,
               WorkingLine::VaporizationBothWays);
-    EXPECT_TRUE(Only<PhaseStep>(Describe(InScale(Phase("32", "1", "334", ""), kFahrenheit)).working)
-                    .temperatureComputed);
+    // Typed in °F, the temperature was converted; the custom melting point stands as typed, a
+    // listed material's in the table.
+    const PhaseStep converted =
+        Only<PhaseStep>(Describe(InScale(Phase("32", "1", "334", "32.0"), kFahrenheit)).working);
+    EXPECT_EQ(converted.temperatureAsTyped, "");
+    EXPECT_EQ(converted.pointAsTyped, "32.0");
+    const PhaseStep listed =
+        Only<PhaseStep>(Describe(Phase("20.0", "1", "334", "0"), "Water").working);
+    EXPECT_EQ(listed.temperatureAsTyped, "20.0");
+    EXPECT_EQ(listed.pointAsTyped, "");
 }
 
 TEST(DescribeWorking, TellsWhetherTheRadiatingObjectGainsOrLosesHeat) {
