@@ -9,9 +9,9 @@
 #include "modes/working.h"
 
 // The working worded for the reader, as a physics book writes it: one line per step of
-// kalorium::Working, every number in the working's number style (core/number_style.h), typed
-// values and the table's constants with their own digits, computed ones rounded to the
-// working's figures. Every text goes through Qt's translation functions.
+// kalorium::Working, every number in the working's number style (core/number_style.h): typed
+// values as typed, the table's constants with their own digits, computed ones to the working's
+// figures. Every text goes through Qt's translation functions.
 class WorkingText {
     Q_DECLARE_TR_FUNCTIONS(WorkingText)
 

@@ -147,6 +147,10 @@ std::string Written(const Decimal& d, bool negative) {
 }  // namespace
 
 std::string StyledNumber(double value, int figures) {
+    return StyledNumber(value, Figures{figures, 1});
+}
+
+std::string StyledNumber(double value, const Figures& figures) {
     if (!std::isfinite(value)) {
         return FormatGeneral(value);
     }
@@ -154,7 +158,11 @@ std::string StyledNumber(double value, int figures) {
     if (d.digits.empty()) {
         return "0";
     }
-    Round(d, std::clamp(figures, 1, kAllFigures));
+    Round(d, std::clamp(figures.rounding, 1, kAllFigures));
+    const auto shown = static_cast<size_t>(std::clamp(figures.shown, 1, kAllFigures));
+    if (d.digits.size() < shown) {
+        d.digits.append(shown - d.digits.size(), '0');
+    }
     return Written(d, value < 0);
 }
 
@@ -191,7 +199,7 @@ int SignificantFigures(std::string_view typed) {
                                           mantissa.end(), [](char c) { return IsDigit(c); }));
 }
 
-int WorkingFigures(std::span<const std::string_view> typed) {
+Figures WorkingFigures(std::span<const std::string_view> typed) {
     int fewest = 0;
     for (const std::string_view text : typed) {
         const int figures = SignificantFigures(text);
@@ -199,7 +207,7 @@ int WorkingFigures(std::span<const std::string_view> typed) {
             fewest = figures;
         }
     }
-    return std::clamp(fewest, kFewestFigures, kAllFigures);
+    return {std::clamp(fewest, kFewestFigures, kAllFigures), std::clamp(fewest, 1, kAllFigures)};
 }
 
 bool RoundedByMoreThanOnePercent(double value, double rounded) {

@@ -40,6 +40,21 @@ inline constexpr int kFewestFigures = 3;
 //   with DecimalSeparator ',': StyledNumber(2.5, 3) == "2,5"
 std::string StyledNumber(double value, int figures);
 
+// The significant figures of a working's computed values. A value with more digits than
+// rounding is rounded to it; one with no more is exact and is written with zeros added up to
+// shown, the fewest figures typed, so that it carries the precision the user typed:
+// 100.0 °C − 20.0 °C = 80.0 °C, where 100 °C − 20 °C = 80 °C.
+struct Figures {
+    int rounding = kFewestFigures;
+    int shown = 1;
+    bool operator==(const Figures&) const = default;
+};
+
+// The value rounded to figures.rounding, and with at least figures.shown figures:
+//   StyledNumber(80, {3, 3}) == "80.0"       StyledNumber(80, {3, 1}) == "80"
+//   StyledNumber(167440, {3, 3}) == "167000"  StyledNumber(1e6, {3, 2}) == "1.0 × 10⁶"
+std::string StyledNumber(double value, const Figures& figures);
+
 // A typed number (a text ParseNumber reads) in the working's style with its digits as typed:
 // its trailing zeros kept, its leading zeros, sign "+", blanks and exponent not:
 //   StyledTyped("50.0") == "50.0"                StyledTyped("0.000210") == "2.10 × 10⁻⁴"
@@ -57,13 +72,14 @@ std::string StyledTyped(std::string_view typed);
 //   SignificantFigures("0") == 0
 int SignificantFigures(std::string_view typed);
 
-// The significant figures of the values a working computes from the typed ones: the fewest
-// among the typed values that have any, but at least kFewestFigures and at most kAllFigures.
+// The significant figures of the values a working computes from the typed ones: rounded to
+// the fewest among the typed values that have any, but to at least kFewestFigures and at most
+// kAllFigures; shown with at least that fewest (at most kAllFigures; 1 where none has any).
 // The typed values decide, not the material table's constants, as a book rounds to the
 // precision of the problem's data; a typed zero ("0 °C", often the ice point) sets none:
-//   WorkingFigures({"1275", "40", "-15"}) == 3
-//   WorkingFigures({"18.015", "333.55"}) == 5       WorkingFigures({}) == 3
-int WorkingFigures(std::span<const std::string_view> typed);
+//   WorkingFigures({"1275", "40", "-15"}) == {3, 2}
+//   WorkingFigures({"18.015", "333.55"}) == {5, 5}       WorkingFigures({}) == {3, 1}
+Figures WorkingFigures(std::span<const std::string_view> typed);
 
 // Whether a rounding moved a value by more than one per cent of it, so that a reader should
 // see the value before it too. A zero value or one that is not finite is never moved so:

@@ -9,7 +9,7 @@
 namespace kalorium {
 namespace {
 
-int TypedFigures(const CalcRequest& request, bool constantsTyped) {
+Figures TypedFigures(const CalcRequest& request, bool constantsTyped) {
     std::vector<std::string_view> typed{request.temperature};
     for (const auto* text : {&request.temperature2, &request.quantity, &request.quantity2}) {
         if (*text) {

@@ -30,7 +30,7 @@ struct Working {
     // The significant figures of the values the working computed (core/number_style.h): from
     // the texts the user typed, the temperatures and quantities always, the constants with
     // "--custom--" only, since a listed material's stand in the table.
-    int figures = kFewestFigures;
+    Figures figures;
 };
 
 // The working of a successful calculation from what the command read (request, checked,
@@ -38,7 +38,7 @@ struct Working {
 // nothing is computed). source as in GivenStep. Example: heat transfer, water, 20 °C to
 // 100 °C, 1 kg, Joule -> Title, Formula, Given {c 4186, m 1, t₁ 20, t₂ 100; "water"},
 // Difference {t₂ 100, t₁ 20 -> 80}, Substitution {c 4186, m 1, Δt 80 -> 334880},
-// Result {334.88}; figures 3 (of "20", "100" and "1").
+// Result {334.88}; figures {3, 1} (of "20", "100" and "1").
 Working DescribeWorking(const CalcRequest& request, const CheckedCalculation& checked,
                         const FieldValues& values, const std::optional<ResultTerms>& terms,
                         std::optional<std::string> source);

@@ -72,11 +72,12 @@ struct WorkingCase {
     std::vector<const char*> lines;  // the working, line by line
 };
 
-// Expected lines written from the rules of the working's style: typed values and the table's
-// constants with their own digits, every computed value rounded to the fewest significant
-// figures among the typed values but at least three, powers of ten below 0.001 and from
-// 1,000,000 on, U+2212 for a minus; 5/9 and 9/5 as fractions; Δt before the product; each
-// substituted value with its unit; the last line the result field's text and unit.
+// Expected lines written from the rules of the working's style: typed values as typed, the
+// table's constants with their own digits, every computed value rounded to the fewest
+// significant figures among the typed values but at least three (an exact one with as many as
+// typed), powers of ten below 0.001 and from 1,000,000 on, U+2212 for a minus; 5/9 and 9/5 as
+// fractions; Δt before the product; each substituted value with its unit; the last line the
+// result field's text and unit.
 TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
     const WorkingCase cases[] = {
         {.name = "scales, two in Fahrenheit: 5/9",
@@ -202,6 +203,19 @@ TEST_F(WorkingWindow, ShowsTheWorkingOfEveryModeWithTheValuesAsRead) {
                  "Δt = t₂ − t₁ = 100 °C − 20 °C = 80 °C",
                  "Q = (4186 J/kg·°C) · (1 kg) · (80 °C) = 335000 J",
                  "Q = 334.88 kJ",
+             }},
+        {.name = "heat transfer of water typed with its precision: values as typed",
+         .command = "mCalcTransfer",
+         .item = "Water",
+         .texts = {{"edTemperature", "20.0"}, {"edTemperature2", "100.0"}, {"edQuantity", "0.500"}},
+         .lines =
+             {
+                 "Heat transfer",
+                 "Q = c · m · Δt",
+                 "c = 4186 J/kg·°C (water), m = 0.500 kg, t₁ = 20.0 °C, t₂ = 100.0 °C",
+                 "Δt = t₂ − t₁ = 100.0 °C − 20.0 °C = 80.0 °C",
+                 "Q = (4186 J/kg·°C) · (0.500 kg) · (80.0 °C) = 167000 J",
+                 "Q = 167.44 kJ",
              }},
         {.name = "heat transfer of water from below zero",
          .command = "mCalcTransfer",

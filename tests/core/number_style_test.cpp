@@ -166,23 +166,55 @@ INSTANTIATE_TEST_SUITE_P(SignificantFigures, SignificantFiguresRow,
 struct WorkingFiguresCase {
     const char* name;
     std::vector<std::string_view> typed;
-    int figures;
+    Figures figures;
 };
 
 const WorkingFiguresCase kWorkingFiguresCases[] = {
-    {"fewest below three gives three", {"1275", "40", "-15"}, 3},
-    {"fewest among the typed values", {"18.015", "333.55", "20.0000"}, 5},
-    {"nothing typed gives three", {}, 3},
-    {"a typed zero sets none", {"0", "12.345"}, 5},
-    {"only zeros give three", {"0", "0.0"}, 3},
-    {"more digits than the number text holds", {"1.2345678901234567890"}, 15},
+    {"fewest below three rounds to three", {"1275", "40", "-15"}, {3, 2}},
+    {"fewest among the typed values", {"18.015", "333.55", "20.0000"}, {5, 5}},
+    {"three typed", {"20.0", "100.0", "0.500"}, {3, 3}},
+    {"nothing typed gives three", {}, {3, 1}},
+    {"a typed zero sets none", {"0", "12.345"}, {5, 5}},
+    {"only zeros give three", {"0", "0.0"}, {3, 1}},
+    {"more digits than the number text holds", {"1.2345678901234567890"}, {15, 15}},
 };
 
 class WorkingFiguresRow : public ::testing::TestWithParam<WorkingFiguresCase> {};
 
 TEST_P(WorkingFiguresRow, TakesTheFewestTypedFiguresAtLeastThree) {
-    EXPECT_EQ(WorkingFigures(GetParam().typed), GetParam().figures);
+    const Figures figures = WorkingFigures(GetParam().typed);
+    EXPECT_EQ(figures.rounding, GetParam().figures.rounding);
+    EXPECT_EQ(figures.shown, GetParam().figures.shown);
 }
+
+struct ShownCase {
+    const char* name;
+    double value;
+    Figures figures;
+    std::string_view styled;
+};
+
+// An exact value carries the precision typed; a rounded one the figures it was rounded to.
+constexpr ShownCase kShownCases[] = {
+    {"exact value padded to the typed precision", 80, {3, 3}, "80.0"},
+    {"exact value without a typed precision", 80, {3, 1}, "80"},
+    {"exact value with more digits than shown", 4186, {4, 2}, "4186"},
+    {"rounded value keeps its figures", 167440, {3, 3}, "167000"},
+    {"padded small value", 0.0054, {3, 3}, "0.00540"},
+    {"padded power of ten", 1e6, {3, 2}, "1.0 × 10⁶"},
+    {"padded negative value", -60, {3, 3}, "−60.0"},
+    {"zero is not padded", 0, {3, 3}, "0"},
+    {"shown above all figures is all", 0.5, {3, 40}, "0.500000000000000"},
+};
+
+class ShownFiguresRow : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownFiguresRow, WritesAnExactValueWithTheTypedPrecision) {
+    EXPECT_EQ(StyledNumber(GetParam().value, GetParam().figures), GetParam().styled);
+}
+
+INSTANTIATE_TEST_SUITE_P(StyledNumber, ShownFiguresRow, ::testing::ValuesIn(kShownCases),
+                         [](const auto& info) { return RowName(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(WorkingFigures, WorkingFiguresRow,
                          ::testing::ValuesIn(kWorkingFiguresCases),

@@ -198,20 +198,29 @@ TEST(DescribeWorking, RoundsToTheFewestFiguresTypedButAtLeastThree) {
         const char* name;
         CalcRequest request;
         std::optional<std::string> source;
-        int figures;
+        Figures figures;
     } cases[] = {
-        {"fewer than three typed", Transfer("20", "100", "1", "4186"), "Water", 3},
-        {"the listed constant does not count", Transfer("20.00", "100.0", "1.000", "390"), "Copper",
-         4},
-        {"a typed constant counts", Transfer("20.00", "100.0", "1.000", "390"), std::nullopt, 3},
-        {"a typed zero sets none", Conduction("0", "20.50", "10.00", "20.00", "0.8000"),
-         std::nullopt, 4},
-        {"a custom point counts", Phase("20.00", "1.000", "334.0", "0.0001"), std::nullopt, 3},
-        {"the scales, one temperature", Temperatures("98.60", ""), std::nullopt, 4},
+        {"fewer than three typed", Transfer("20", "100", "1", "4186"), "Water", {3, 1}},
+        {"the listed constant does not count",
+         Transfer("20.00", "100.0", "1.000", "390"),
+         "Copper",
+         {4, 4}},
+        {"a typed constant counts",
+         Transfer("20.00", "100.0", "1.000", "390"),
+         std::nullopt,
+         {3, 3}},
+        {"a typed zero sets none",
+         Conduction("0", "20.50", "10.00", "20.00", "0.8000"),
+         std::nullopt,
+         {4, 4}},
+        {"a custom point counts", Phase("20.00", "1.000", "334.0", "0.0001"), std::nullopt, {3, 1}},
+        {"the scales, one temperature", Temperatures("98.60", ""), std::nullopt, {4, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Describe(c.request, c.source).working.figures, c.figures);
+        const Figures figures = Describe(c.request, c.source).working.figures;
+        EXPECT_EQ(figures.rounding, c.figures.rounding);
+        EXPECT_EQ(figures.shown, c.figures.shown);
     }
 }
 
