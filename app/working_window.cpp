@@ -34,9 +34,10 @@ TfWorking::TfWorking(QWidget* parent) : QDialog(parent) {
     layout->addWidget(meWorking);
     layout->addWidget(buttons);
 
-    // The main window's design font, and as wide as the main window where the screen is.
+    // The main window's design font, and as wide as the main window where the screen is; tall
+    // enough for the longest working, nine lines, with the Close button below.
     setFont(parent->font());
-    resize(parent->frameGeometry().width(), 11 * fontMetrics().lineSpacing());
+    resize(parent->frameGeometry().width(), 13 * fontMetrics().lineSpacing());
     // A place below the main window, or beside it, where the result stays in sight.
     KeepOnScreenWhenShown(this, [parent](QSize frameSize, const QRect& available) {
         const QWindow* owner = parent->windowHandle();
