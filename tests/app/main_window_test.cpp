@@ -129,8 +129,8 @@ TEST_F(MainWindow, KeepsItsDesignSizeAndHasNoMaximiseButton) {
 
 TEST_F(MainWindow, ShowsTheGroupsOfEachMode) {
     // Every mode from every other, so that no group is left over from the one before.
-    for (int from = 0; from < 6; ++from) {
-        for (int to = 0; to < 6; ++to) {
+    for (std::size_t from = 0; from < kModeCount; ++from) {
+        for (std::size_t to = 0; to < kModeCount; ++to) {
             Trigger(kModeCommands[from]);
             Trigger(kModeCommands[to]);
             for (const GroupRule& group : kGroupRules) {
@@ -151,11 +151,14 @@ struct ModeCase {
     int resultLeft;
 };
 
-const ModeCase kModes[] = {
-    {0, "Temperature 1", false, 766}, {1, "Temperature 1", false, 766},
-    {2, "Temperature 1", false, 766}, {3, "Temperature", false, 766},
-    {4, "Temperature 1", true, 766},  {5, "Temperature 1", true, 750},
-};
+const auto kModes = OnePerMode<ModeCase>({
+    {0, "Temperature 1", false, 766},
+    {1, "Temperature 1", false, 766},
+    {2, "Temperature 1", false, 766},
+    {3, "Temperature", false, 766},
+    {4, "Temperature 1", true, 766},
+    {5, "Temperature 1", true, 750},
+});
 
 TEST_F(MainWindow, EachModeEmptiesItsFieldsAndSetsTitleHintsAndResultPlace) {
     for (const ModeCase& c : kModes) {

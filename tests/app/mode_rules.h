@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modes/calc_mode.h"
+#include "tests/one_per_mode.h"
 
 // What each calculation mode shows, as the window tests check it: the menu command and the
 // title of each mode, and the groups of controls with the modes that show them. Indexed by
@@ -21,25 +22,31 @@ static_assert(kModeCommands.size() == kModeCount, "a command and a title for eac
 struct GroupRule {
     const char* name;
     std::vector<const char*> controls;
-    std::array<bool, 6> shown;  // in modes 0 to 5
+    std::array<bool, kModeCount> shown;  // in the order of CalcMode
 };
 
 inline const std::vector<GroupRule> kGroupRules = {
-    {"second_temperature", {"laTemperature2", "edTemperature2"}, {1, 1, 1, 0, 1, 1}},
-    {"choice", {"rbSelect1", "rbSelect2"}, {0, 1, 0, 1, 0, 0}},
-    {"material", {"laMaterial", "cobMaterial"}, {0, 1, 1, 1, 1, 0}},
-    {"object", {"laObject", "cobObject"}, {0, 0, 0, 0, 0, 1}},
-    {"quantity", {"laQuantity", "edQuantity", "laUQuantity"}, {0, 1, 1, 1, 1, 1}},
-    {"thickness", {"laQuantity2", "edQuantity2", "laUQuantity2"}, {0, 0, 0, 0, 1, 0}},
-    {"constant", {"laConstant", "edConstant"}, {0, 1, 1, 1, 1, 1}},
+    {"second_temperature",
+     {"laTemperature2", "edTemperature2"},
+     OnePerMode<bool>({1, 1, 1, 0, 1, 1})},
+    {"choice", {"rbSelect1", "rbSelect2"}, OnePerMode<bool>({0, 1, 0, 1, 0, 0})},
+    {"material", {"laMaterial", "cobMaterial"}, OnePerMode<bool>({0, 1, 1, 1, 1, 0})},
+    {"object", {"laObject", "cobObject"}, OnePerMode<bool>({0, 0, 0, 0, 0, 1})},
+    {"quantity", {"laQuantity", "edQuantity", "laUQuantity"}, OnePerMode<bool>({0, 1, 1, 1, 1, 1})},
+    {"thickness",
+     {"laQuantity2", "edQuantity2", "laUQuantity2"},
+     OnePerMode<bool>({0, 0, 0, 0, 1, 0})},
+    {"constant", {"laConstant", "edConstant"}, OnePerMode<bool>({0, 1, 1, 1, 1, 1})},
     {"second_constant",
      {"laConstant2", "edConstant2", "laUConstant2", "laPhase"},
-     {0, 0, 0, 1, 0, 0}},
-    {"result", {"laCalcResult", "edCalcResult", "laUCalcResult"}, {0, 1, 1, 1, 1, 1}},
+     OnePerMode<bool>({0, 0, 0, 1, 0, 0})},
+    {"result",
+     {"laCalcResult", "edCalcResult", "laUCalcResult"},
+     OnePerMode<bool>({0, 1, 1, 1, 1, 1})},
     {"never_hidden",
      {"StaticText1", "laCalculation", "laTemperature", "edTemperature", "laScale", "cobScales",
       "sgScale", "btCalc"},
-     {1, 1, 1, 1, 1, 1}},
+     OnePerMode<bool>({1, 1, 1, 1, 1, 1})},
 };
 
 }  // namespace kalorium::testing

@@ -22,6 +22,7 @@
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
+#include "tests/one_per_mode.h"
 #include "widgets/message_box.h"
 
 namespace kalorium {
@@ -35,7 +36,7 @@ struct ModeRun {
 };
 
 // Values that pass every check of their mode; the hot temperature comes first for conduction.
-const std::array<ModeRun, 6> kModeRuns{{
+const auto kModeRuns = testing::OnePerMode<ModeRun>({
     {"mCalcScales", {{"edTemperature", "20"}, {"edTemperature2", "100"}}},
     {"mCalcExpansion",
      {{"edTemperature", "20"},
@@ -59,7 +60,7 @@ const std::array<ModeRun, 6> kModeRuns{{
       {"edTemperature2", "100"},
       {"edQuantity", "1"},
       {"edConstant", "0.5"}}},
-}};
+});
 
 std::vector<QString> gBoxes;
 std::vector<std::string> gResults;
