@@ -33,7 +33,7 @@ Described Describe(const CalcRequest& request, std::optional<std::string> source
     Described d;
     d.checked = std::get<CheckedCalculation>(CheckCalculation(request, d.values));
     std::optional<ResultTerms> terms;
-    if (request.mode != CalcMode::Scales) {
+    if (HasResult(request.mode)) {
         d.terms = EvaluateResult(request.mode, d.checked, d.values, request.heatUnit);
         terms = d.terms;
     }
