@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/one_per_mode.h"
+
 namespace kalorium {
 namespace {
 
@@ -164,6 +166,34 @@ TEST(HelpText, NamesTheTemperaturesInTheProseWhereTheyBelong) {
         SCOPED_TRACE(phrase.name);
         EXPECT_EQ(CountOf(stored, phrase.phrase), phrase.count);
     }
+}
+
+// The headings of the help text from the line `first` up to the line `end`: the lines that a
+// line of '-' of their own length underlines.
+std::vector<std::string_view> HeadingsBetween(std::string_view first, std::string_view end) {
+    const auto lines = LinesOf(StoredHelpText());
+    auto line = std::find(lines.begin(), lines.end(), first);
+    const auto last = std::find(line, lines.end(), end);
+    std::vector<std::string_view> headings;
+    for (; line != last && line + 1 != last; ++line) {
+        const std::string_view under = line[1];
+        if (!line->empty() && under == std::string(line->size(), '-')) {
+            headings.push_back(*line);
+        }
+    }
+    return headings;
+}
+
+// Under the menu "Calculation" each mode has a heading of its own, in the order of the menu,
+// and "Exit" comes last.
+constexpr auto kModeHeadings = testing::OnePerMode<std::string_view>(
+    {"Temperature scales:", "Temperature expansion.", "Heat transfer.", "Phase changes.",
+     "Heat conduction.", "Heat radiation."});
+
+TEST(HelpText, TellsEachCalculationModeUnderAHeadingOfItsOwn) {
+    std::vector<std::string_view> expected(kModeHeadings.begin(), kModeHeadings.end());
+    expected.push_back("Exit.");
+    EXPECT_EQ(HeadingsBetween("Menu \"Calculation\".", "Menu \"Settings\"."), expected);
 }
 
 TEST(HelpText, Has129LinesWithTheBannerFirst) {
