@@ -22,8 +22,9 @@ protected:
     }
 };
 
-// Each command but "Exit" enters a mode and shows its title. The mode number is set to no mode
-// before each command, so a command without a handler is caught as entering none.
+// Each command but "Exit" enters a mode and shows its title, which is also the command's text.
+// The mode number is set to no mode before each command, so a command without a handler is
+// caught as entering none.
 TEST_F(ModeCommands, EachModeIsEnteredByExactlyOneCommandOfTheCalculationMenu) {
     std::array<QStringList, kModeCount> commandsOf;
     for (QAction* command : Find<QMenu>("mCalc")->actions()) {
@@ -37,9 +38,10 @@ TEST_F(ModeCommands, EachModeIsEnteredByExactlyOneCommandOfTheCalculationMenu) {
             << command->objectName().toStdString() << " entered no mode";
         const CalcMode mode = ModeOf(entered);
         commandsOf[IndexOf(mode)] << command->objectName();
+        SCOPED_TRACE(command->objectName().toStdString());
+        EXPECT_EQ(command->text(), Word(Title(mode)));
         EXPECT_EQ(Find<QLabel>("laCalculation")->text(),
-                  QStringLiteral("%1.").arg(Word(Title(mode))))
-            << command->objectName().toStdString();
+                  QStringLiteral("%1.").arg(Word(Title(mode))));
     }
     for (std::size_t mode = 0; mode < kModeCount; ++mode) {
         EXPECT_EQ(commandsOf[mode].size(), 1)
