@@ -74,7 +74,12 @@ void UseTheProgram() {
         return;
     }
     for (const ModeRun& run : kModeRuns) {
-        window->findChild<QAction*>(QString::fromLatin1(run.command))->trigger();
+        auto* command = window->findChild<QAction*>(QString::fromLatin1(run.command));
+        if (command == nullptr) {
+            ADD_FAILURE() << "no menu command " << run.command;
+            continue;
+        }
+        command->trigger();
         for (const auto& [name, text] : run.typed) {
             auto* field = window->findChild<QLineEdit*>(QString::fromLatin1(name));
             if (!field->isReadOnly()) {

@@ -44,7 +44,12 @@ protected:
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+    // A command that is missing fails the test in Find, without a crash.
+    void Trigger(const char* action) {
+        if (QAction* command = Find<QAction>(action)) {
+            command->trigger();
+        }
+    }
     // A choice of the user, as the list reports it.
     void Choose(const char* list, int index);
     // The same, by the item's text.
