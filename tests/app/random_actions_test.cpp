@@ -337,7 +337,9 @@ private:
 
     void Trigger(const char* name) {
         Log(std::string("menu ") + name);
-        Control<QAction>(name)->trigger();
+        if (auto* command = Control<QAction>(name)) {
+            command->trigger();
+        }
     }
 
     void Type(const char* name, const std::string& text) {
