@@ -35,7 +35,9 @@ else
     sleep 0.3
     xdotool key Down
     sleep 0.3
-    for item in 1 2 3 4 5 6; do xdotool key Down; sleep 0.1; done
+    # Up from the first item wraps round to the last, "Exit", however many modes come before.
+    xdotool key Up
+    sleep 0.1
     xdotool key Return
 fi
 for tick in $(seq 1 100); do
