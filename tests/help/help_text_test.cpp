@@ -168,34 +168,6 @@ TEST(HelpText, NamesTheTemperaturesInTheProseWhereTheyBelong) {
     }
 }
 
-// The headings of the help text from the line `first` up to the line `end`: the lines that a
-// line of '-' of their own length underlines.
-std::vector<std::string_view> HeadingsBetween(std::string_view first, std::string_view end) {
-    const auto lines = LinesOf(StoredHelpText());
-    auto line = std::find(lines.begin(), lines.end(), first);
-    const auto last = std::find(line, lines.end(), end);
-    std::vector<std::string_view> headings;
-    for (; line != last && line + 1 != last; ++line) {
-        const std::string_view under = line[1];
-        if (!line->empty() && under == std::string(line->size(), '-')) {
-            headings.push_back(*line);
-        }
-    }
-    return headings;
-}
-
-// Under the menu "Calculation" each mode has a heading of its own, in the order of the menu,
-// and "Exit" comes last.
-constexpr auto kModeHeadings = testing::OnePerMode<std::string_view>(
-    {"Temperature scales:", "Temperature expansion.", "Heat transfer.", "Phase changes.",
-     "Heat conduction.", "Heat radiation."});
-
-TEST(HelpText, TellsEachCalculationModeUnderAHeadingOfItsOwn) {
-    std::vector<std::string_view> expected(kModeHeadings.begin(), kModeHeadings.end());
-    expected.push_back("Exit.");
-    EXPECT_EQ(HeadingsBetween("Menu \"Calculation\".", "Menu \"Settings\"."), expected);
-}
-
 TEST(HelpText, Has129LinesWithTheBannerFirst) {
     const auto lines = LinesOf(StoredHelpText());
     ASSERT_EQ(lines.size(), 129u);
@@ -239,14 +211,20 @@ bool IsUnderline(std::string_view line) {
            (line.find_first_not_of('=') == line.npos || line.find_first_not_of('-') == line.npos);
 }
 
-TEST(HelpText, HeadingsComeInOrderUnderlinedToTheirLength) {
-    const auto lines = LinesOf(StoredHelpText());
+// The places of the lines that underline a heading.
+std::vector<std::size_t> UnderlinesOf(const std::vector<std::string_view>& lines) {
     std::vector<std::size_t> underlines;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         if (IsUnderline(lines[i]) && lines[i - 1] != "" && !IsUnderline(lines[i - 1])) {
             underlines.push_back(i);
         }
     }
+    return underlines;
+}
+
+TEST(HelpText, HeadingsComeInOrderUnderlinedToTheirLength) {
+    const auto lines = LinesOf(StoredHelpText());
+    const std::vector<std::size_t> underlines = UnderlinesOf(lines);
     ASSERT_EQ(underlines.size(), std::size(kHeadings));
     for (std::size_t h = 0; h < underlines.size(); ++h) {
         const auto at = underlines[h];
@@ -258,6 +236,28 @@ TEST(HelpText, HeadingsComeInOrderUnderlinedToTheirLength) {
         const bool last_two = h + 2 >= underlines.size();
         EXPECT_EQ(lines[at + 1] == "", !last_two);
     }
+}
+
+// The sections of the chapter on the menu "Calculation": one for each mode, in the order of the
+// menu, and "Exit" last.
+constexpr auto kModeSections = testing::OnePerMode<std::string_view>(
+    {"Temperature scales:", "Temperature expansion.", "Heat transfer.", "Phase changes.",
+     "Heat conduction.", "Heat radiation."});
+
+TEST(HelpText, TellsEachCalculationModeInASectionOfItsOwn) {
+    const auto lines = LinesOf(StoredHelpText());
+    std::vector<std::string_view> sections;
+    bool inCalculationMenu = false;
+    for (const std::size_t at : UnderlinesOf(lines)) {
+        if (lines[at].front() == '=') {
+            inCalculationMenu = lines[at - 1] == "Menu \"Calculation\".";
+        } else if (inCalculationMenu) {
+            sections.push_back(lines[at - 1]);
+        }
+    }
+    std::vector<std::string_view> expected(kModeSections.begin(), kModeSections.end());
+    expected.push_back("Exit.");
+    EXPECT_EQ(sections, expected);
 }
 
 }  // namespace
