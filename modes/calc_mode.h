@@ -13,7 +13,9 @@
 // Adding a mode: an enumerator here, IsLast moved to it (-Wswitch stops at IsLast), a file of
 // its own in modes/ with its ModeFile, declared in modes/mode.h (the build names both until
 // they are written), and whatever else the compiler then names: every switch over CalcMode
-// covers each enumerator, with no default.
+// covers each enumerator, with no default. The tests then name the window's part: the tests'
+// tables of modes do not build without the new mode's entry, and the tests fail until the
+// "Calculation" menu has a command that enters it and the help a section that tells it.
 namespace kalorium {
 
 enum class CalcMode { Scales, Expansion, Transfer, Phases, Conduction, Radiation };
