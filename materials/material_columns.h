@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "core/enum_count.h"
 #include "materials/material_table.h"
 
 // The layout of a material line of "materials.txt" and its eleven numeric columns, read by the
@@ -35,6 +36,26 @@ enum class MaterialConstant {
     Conductivity,
 };
 
+constexpr bool IsLast(MaterialConstant constant) {
+    switch (constant) {
+        case MaterialConstant::None:
+        case MaterialConstant::Alpha:
+        case MaterialConstant::Beta:
+        case MaterialConstant::SpecHeatJ:
+        case MaterialConstant::SpecHeatKcal:
+        case MaterialConstant::MeltingPoint:
+        case MaterialConstant::FusionKJ:
+        case MaterialConstant::FusionKcal:
+        case MaterialConstant::BoilingPoint:
+        case MaterialConstant::VaporKJ:
+        case MaterialConstant::VaporKcal:
+            return false;
+        case MaterialConstant::Conductivity:
+            return true;
+    }
+    return false;
+}
+
 // One numeric column: the constant it holds, the record's field it fills, and whether the file
 // writes it in millionths (the expansion coefficients), which the field holds as the value
 // itself.
@@ -60,8 +81,10 @@ inline constexpr MaterialColumn kMaterialColumns[] = {
     {MaterialConstant::Conductivity, &TMaterial::Conductivity},
 };
 inline constexpr int kFieldCount = static_cast<int>(std::size(kMaterialColumns));
-// Every constant but None has its column: a new constant goes last, with its column.
-static_assert(kFieldCount == static_cast<int>(MaterialConstant::Conductivity));
+// Every constant but None has its column: a new constant goes last (IsLast moved to it), with
+// its column.
+static_assert(kFieldCount + 1 == static_cast<int>(CountOf<MaterialConstant>()),
+              "a column for each constant");
 
 // Column i holds the constant numbered i + 1, so that a constant finds its column directly.
 constexpr bool ColumnsInConstantOrder() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/enum_count.h"
 #include "core/temperature.h"
 
 // The calculation modes and the kinds and units that choose between the variants of a mode.
@@ -32,16 +33,6 @@ constexpr bool IsLast(CalcMode mode) {
             return true;
     }
     return false;
-}
-
-// The number of enumerators 0 .. n - 1 of an enumeration whose IsLast names its last one.
-template <typename Enum>
-constexpr std::size_t CountOf() {
-    std::size_t count = 1;
-    while (count < 256 && !IsLast(static_cast<Enum>(count - 1))) {
-        ++count;
-    }
-    return count;
 }
 
 inline constexpr std::size_t kModeCount = CountOf<CalcMode>();
