@@ -140,8 +140,7 @@ std::optional<UnitInText> UnitTypedInField(std::string_view typed,
     const std::string_view text = Trimmed(typed);
     std::optional<UnitInText> found;
     for (const std::string_view unit : units) {
-        if (unit.empty() || !text.ends_with(unit) ||
-            (found && found->unit.size() >= unit.size())) {
+        if (unit.empty() || !text.ends_with(unit) || (found && found->unit.size() >= unit.size())) {
             continue;
         }
         const std::string_view number = Trimmed(text.substr(0, text.size() - unit.size()));

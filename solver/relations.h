@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "solver/solve_units.h"
+
+// What the solver window offers: the relations in the order of its list, the quantities each
+// one takes, and the units each quantity can be given in. Each quantity is one row of the
+// window (a value, a unit list and the choice of it as the unknown), named after its key.
+namespace kalorium {
+
+enum class SolveQuantity {
+    Temp1,
+    Temp2,
+    TempDiff,
+    LengthChange,
+    Alpha,
+    Length,
+    VolumeChange,
+    Beta,
+    Volume,
+    Heat,
+    SpecHeat,
+    Mass,
+    LatentHeat,
+    Power,
+    Conductivity,
+    Area,
+    Thickness,
+    Emissivity,
+    Time,
+};
+inline constexpr std::size_t kSolveQuantityCount = 19;
+
+struct SolveQuantityRow {
+    SolveQuantity quantity;
+    std::string_view key;         // the window's names: edSolve<key>, cobSolve<key>Unit
+    std::span<const Unit> units;  // the first is the main window's unit, where it has one
+};
+
+//   SolveQuantityOf(SolveQuantity::Mass) -> {Mass, "Mass", {kg, g, t}}
+//   SolveQuantityOf(SolveQuantity::TempDiff).units -> {°C, K, °F} (differences)
+const SolveQuantityRow& SolveQuantityOf(SolveQuantity quantity);
+
+enum class Relation {
+    TemperatureDifference,  // Δt = t₂ − t₁
+    LinearExpansion,        // ΔL = α · L · Δt
+    VolumeExpansion,        // ΔV = β · V · Δt
+    HeatTransfer,           // Q = c · m · Δt
+    PhaseChange,            // Q = m · L
+    Conduction,             // P = λ · A · Δt / d
+    Radiation,              // P = σ · e · A · (T₂⁴ − T₁⁴)
+    HeatOverTime,           // Q = P · t
+};
+inline constexpr std::size_t kRelationCount = 8;
+
+// Where the material list of a relation comes from.
+enum class MaterialSource {
+    None,       // no material list
+    Materials,  // the material table, filtered as the main window filters it
+    Objects,    // the radiation objects with their emissivities
+};
+
+struct RelationRow {
+    Relation relation;
+    // The quantities in the window's order; where the relation takes Δt, both the difference
+    // and the two temperatures are listed, and the window shows one or the other.
+    std::span<const SolveQuantity> quantities;
+    // Δt may be typed, or the two temperatures it is the difference of.
+    bool differenceOrTemperatures = false;
+    bool latentKind = false;  // fusion or vaporization
+    MaterialSource materials = MaterialSource::None;
+    // The quantity a chosen material or object fills in.
+    std::optional<SolveQuantity> constant;
+};
+
+//   RelationOf(Relation::PhaseChange) -> {Heat, Mass, LatentHeat}, latent kind, Materials,
+//   constant LatentHeat
+const RelationRow& RelationOf(Relation relation);
+
+// Whether the relation takes the quantity at all (both ways of giving Δt count).
+bool Takes(const RelationRow& row, SolveQuantity quantity);
+
+// Whether the quantity is one of the temperatures Δt is made of, or Δt itself.
+constexpr bool IsTemperaturePart(SolveQuantity quantity) {
+    return quantity == SolveQuantity::Temp1 || quantity == SolveQuantity::Temp2;
+}
+
+}  // namespace kalorium
