@@ -38,10 +38,13 @@ inline constexpr std::size_t kSolveQuantityCount = 19;
 struct SolveQuantityRow {
     SolveQuantity quantity;
     std::string_view key;         // the window's names: edSolve<key>, cobSolve<key>Unit
+    std::string_view symbol;      // UTF-8, as the working writes it
     std::span<const Unit> units;  // the first is the main window's unit, where it has one
+    // A negative value has no meaning: a mass, a length, a time, a material constant.
+    bool notNegative = false;
 };
 
-//   SolveQuantityOf(SolveQuantity::Mass) -> {Mass, "Mass", {kg, g, t}}
+//   SolveQuantityOf(SolveQuantity::Mass) -> {Mass, "Mass", "m", {kg, g, t}, not negative}
 //   SolveQuantityOf(SolveQuantity::TempDiff).units -> {°C, K, °F} (differences)
 const SolveQuantityRow& SolveQuantityOf(SolveQuantity quantity);
 
@@ -66,6 +69,10 @@ enum class MaterialSource {
 
 struct RelationRow {
     Relation relation;
+    // The formula as the working writes it: each quantity as its key in braces, which the
+    // window replaces by the symbol or by the value with its unit. {Sigma} is the
+    // Stefan-Boltzmann constant, {Abs1} and {Abs2} the two temperatures in kelvin.
+    std::string_view formula;
     // The quantities in the window's order; where the relation takes Δt, both the difference
     // and the two temperatures are listed, and the window shows one or the other.
     std::span<const SolveQuantity> quantities;
@@ -75,6 +82,8 @@ struct RelationRow {
     MaterialSource materials = MaterialSource::None;
     // The quantity a chosen material or object fills in.
     std::optional<SolveQuantity> constant;
+    // Δt is the first temperature minus the second: the hot side comes first in conduction.
+    bool hotFirst = false;
 };
 
 //   RelationOf(Relation::PhaseChange) -> {Heat, Mass, LatentHeat}, latent kind, Materials,

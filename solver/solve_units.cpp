@@ -83,6 +83,40 @@ const UnitRow& UnitOf(Unit unit) {
     return kUnits[static_cast<std::size_t>(unit)];
 }
 
+Unit BaseUnit(Dimension dimension) {
+    switch (dimension) {
+        case Temperature:
+            return Celsius;
+        case TemperatureDifference:
+            return CelsiusDifference;
+        case Length:
+            return Metre;
+        case Area:
+            return SquareMetre;
+        case Volume:
+            return CubicMetre;
+        case Mass:
+            return Kilogram;
+        case Heat:
+            return Joule;
+        case Power:
+            return Watt;
+        case Time:
+            return Second;
+        case SpecificHeat:
+            return JoulePerKilogramDegree;
+        case LatentHeat:
+            return JoulePerKilogram;
+        case Expansion:
+            return PerDegree;
+        case Conductivity:
+            return WattPerMetreDegree;
+        case Ratio:
+            return NoUnit;
+    }
+    return NoUnit;
+}
+
 // The scale of a temperature unit; nothing for a unit that converts by its factor.
 std::optional<TempScale> ScaleOf(Unit unit) {
     if (UnitOf(unit).dimension != Temperature) {

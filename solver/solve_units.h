@@ -91,6 +91,9 @@ const UnitRow& UnitOf(Unit unit);
 // The scale of a temperature unit, nothing for the others: ScaleOf(Unit::Kelvin) == Kelvin.
 std::optional<TempScale> ScaleOf(Unit unit);
 
+// The unit the formulas compute a dimension in: BaseUnit(Dimension::Mass) == Unit::Kilogram.
+Unit BaseUnit(Dimension dimension);
+
 // A value in the unit as the formulas compute it, and back; a temperature through its scale:
 //   ToBase(50, Unit::Gram) == 0.05      ToBase(212, Unit::Fahrenheit) == 100
 //   ToBase(9, Unit::FahrenheitDifference) == 5    FromBase(0.05, Unit::Gram) == 50

@@ -1,0 +1,164 @@
+#include "solver/solve_materials.h"
+
+#include "core/mode_table.h"
+
+namespace kalorium {
+namespace {
+
+using enum SolveQuantity;
+
+Unit TemperatureUnit(TempScale scale) {
+    switch (scale) {
+        case TempScale::Celsius:
+            return Unit::Celsius;
+        case TempScale::Fahrenheit:
+            return Unit::Fahrenheit;
+        case TempScale::Kelvin:
+            return Unit::Kelvin;
+    }
+    return Unit::Celsius;
+}
+
+// The main window's variant of a relation's mode.
+ModeChoice ChoiceOf(Relation relation, bool vaporization) {
+    ModeChoice choice;
+    choice.expansion =
+        relation == Relation::VolumeExpansion ? ExpansionKind::Volume : ExpansionKind::Linear;
+    choice.phaseChange = vaporization ? PhaseChangeKind::Vaporization : PhaseChangeKind::Fusion;
+    return choice;
+}
+
+}  // namespace
+
+std::optional<CalcMode> ModeOfRelation(Relation relation) {
+    switch (relation) {
+        case Relation::TemperatureDifference:
+        case Relation::HeatOverTime:
+            return std::nullopt;
+        case Relation::LinearExpansion:
+        case Relation::VolumeExpansion:
+            return CalcMode::Expansion;
+        case Relation::HeatTransfer:
+            return CalcMode::Transfer;
+        case Relation::PhaseChange:
+            return CalcMode::Phases;
+        case Relation::Conduction:
+            return CalcMode::Conduction;
+        case Relation::Radiation:
+            return CalcMode::Radiation;
+    }
+    return std::nullopt;
+}
+
+MaterialList SolverMaterials(Relation relation, const TMaterials& table,
+                             std::string_view remembered) {
+    const auto mode = ModeOfRelation(relation);
+    if (!mode || RelationOf(relation).materials != MaterialSource::Materials) {
+        return {};
+    }
+    const ModeChoice choice = ChoiceOf(relation, false);
+    return ListMaterials(*mode, table, CommandFilter(*mode, choice.expansion), remembered);
+}
+
+std::optional<double> ConstantOfMaterial(Relation relation, bool vaporization,
+                                         const TMaterial& material) {
+    switch (relation) {
+        case Relation::LinearExpansion:
+            return material.Alpha;
+        case Relation::VolumeExpansion:
+            return material.Beta;
+        case Relation::HeatTransfer:
+            return material.SpecHeatJ;
+        case Relation::PhaseChange:
+            return vaporization ? material.VaporKJ : material.FusionKJ;
+        case Relation::Conduction:
+            return material.Conductivity;
+        case Relation::TemperatureDifference:
+        case Relation::Radiation:
+        case Relation::HeatOverTime:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<SolveLimit> LimitOf(Relation relation, bool vaporization) {
+    const auto mode = ModeOfRelation(relation);
+    const auto constant = RelationOf(relation).constant;
+    if (!mode || !constant) {
+        return std::nullopt;
+    }
+    // The joule variant's limit, in the unit of the main window's field: the first of the list.
+    const ConstantLimit* limit =
+        VariantOf(RowOf(*mode), ChoiceOf(relation, vaporization)).limits[0];
+    if (limit == nullptr) {
+        return std::nullopt;
+    }
+    const Unit shown = SolveQuantityOf(*constant).units.front();
+    return SolveLimit{ToBase(limit->lowest, shown),
+                      ToBase(limit->highest, shown),
+                      limit->absolute,
+                      limit->lowestText,
+                      limit->highestText,
+                      shown};
+}
+
+SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale scale) {
+    const Unit temperature = TemperatureUnit(scale);
+    const bool kcal = choice.heatUnit == HeatUnit::Kilocalorie;
+    SolverPrefill prefill;
+    prefill.vaporization = choice.phaseChange == PhaseChangeKind::Vaporization;
+    const auto temperatures = [&] {
+        prefill.fields.push_back({MainField::Temperature1, Temp1, temperature});
+        prefill.fields.push_back({MainField::Temperature2, Temp2, temperature});
+    };
+    switch (mode) {
+        case CalcMode::Scales:
+            temperatures();
+            return prefill;
+        case CalcMode::Expansion: {
+            const bool linear = choice.expansion == ExpansionKind::Linear;
+            prefill.relation = linear ? Relation::LinearExpansion : Relation::VolumeExpansion;
+            prefill.unknown = linear ? LengthChange : VolumeChange;
+            temperatures();
+            prefill.fields.push_back({MainField::Quantity, linear ? Length : Volume,
+                                      linear ? Unit::Metre : Unit::Litre});
+            prefill.fields.push_back({MainField::Constant, linear ? Alpha : Beta, Unit::PerDegree});
+            return prefill;
+        }
+        case CalcMode::Transfer:
+            prefill.relation = Relation::HeatTransfer;
+            prefill.unknown = Heat;
+            temperatures();
+            prefill.fields.push_back({MainField::Quantity, Mass, Unit::Kilogram});
+            prefill.fields.push_back(
+                {MainField::Constant, SpecHeat,
+                 kcal ? Unit::KilocaloriePerKilogramDegree : Unit::JoulePerKilogramDegree});
+            return prefill;
+        case CalcMode::Phases:
+            prefill.relation = Relation::PhaseChange;
+            prefill.unknown = Heat;
+            prefill.fields.push_back({MainField::Quantity, Mass, Unit::Kilogram});
+            prefill.fields.push_back(
+                {MainField::Constant, LatentHeat,
+                 kcal ? Unit::KilocaloriePerKilogram : Unit::KilojoulePerKilogram});
+            return prefill;
+        case CalcMode::Conduction:
+            prefill.relation = Relation::Conduction;
+            prefill.unknown = Power;
+            temperatures();
+            prefill.fields.push_back({MainField::Quantity, Area, Unit::SquareMetre});
+            prefill.fields.push_back({MainField::Thickness, Thickness, Unit::Centimetre});
+            prefill.fields.push_back({MainField::Constant, Conductivity, Unit::WattPerMetreDegree});
+            return prefill;
+        case CalcMode::Radiation:
+            prefill.relation = Relation::Radiation;
+            prefill.unknown = Power;
+            temperatures();
+            prefill.fields.push_back({MainField::Quantity, Area, Unit::SquareMetre});
+            prefill.fields.push_back({MainField::Constant, Emissivity, Unit::NoUnit});
+            return prefill;
+    }
+    return prefill;
+}
+
+}  // namespace kalorium
