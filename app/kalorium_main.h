@@ -18,6 +18,7 @@
 #include "ui_kalorium_main.h"
 
 class QAction;
+class TfSolve;
 class TfWorking;
 
 // The main window of Kalorium.
@@ -111,6 +112,13 @@ public:
     QAction* acWorking = nullptr;
     TfWorking* fWorking = nullptr;
     void ShowWorking();
+
+    // The solver, created the first time acSolve (Alt+P, the result field's context menu and
+    // the Working window's button) asks for it, and set up each time as this window's
+    // calculation (app/kalorium_main_solve.cpp).
+    QAction* acSolve = nullptr;
+    TfSolve* fSolve = nullptr;
+    void ShowSolver();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "app/custom_entry.h"
 #include "app/kalorium_main.h"
@@ -19,8 +20,11 @@ using namespace kalorium;
 // The main window's side of the working: the action, the text it follows and the window.
 
 void TfKalorium::WireWorking() {
-    acWorking = (new WorkingMenus(this, edCalcResult, sgScale))->acWorking;
+    auto* menus = new WorkingMenus(this, edCalcResult, sgScale);
+    acWorking = menus->acWorking;
+    acSolve = menus->acSolve;
     connect(acWorking, &QAction::triggered, this, Guarded(this, &TfKalorium::ShowWorking));
+    connect(acSolve, &QAction::triggered, this, Guarded(this, &TfKalorium::ShowSolver));
     workingText_ = WorkingText::Nothing();
 }
 
@@ -28,6 +32,8 @@ void TfKalorium::ShowWorking() {
     if (fWorking == nullptr) {
         fWorking = new TfWorking(this);
         fWorking->SetText(workingText_);
+        connect(fWorking->btSolve, &QPushButton::clicked, this,
+                Guarded(this, &TfKalorium::ShowSolver));
     }
     fWorking->show();
     fWorking->raise();

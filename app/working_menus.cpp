@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "app/solve_text.h"
 #include "app/working_text.h"
 #include "widgets/accessibility.h"
 #include "widgets/handler_guard.h"
@@ -28,8 +29,13 @@ WorkingMenus::WorkingMenus(QWidget* window, QLineEdit* result, QTableWidget* tab
     acWorking->setObjectName(QStringLiteral("acWorking"));
     acWorking->setShortcut(QKeySequence(Qt::ALT | Qt::Key_W));
     acWorking->setShortcutContext(Qt::WindowShortcut);
+    acSolve = new QAction(SolveText::tr("Solve for another quantity…"), this);
+    acSolve->setObjectName(QStringLiteral("acSolve"));
+    acSolve->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    acSolve->setShortcutContext(Qt::WindowShortcut);
     // A window action works without being drawn anywhere.
     window->addAction(acWorking);
+    window->addAction(acSolve);
 
     // The result field keeps its standard menu (copy, select all) and gets the working below.
     result->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -38,6 +44,7 @@ WorkingMenus::WorkingMenus(QWidget* window, QLineEdit* result, QTableWidget* tab
             QMenu* menu = result->createStandardContextMenu();
             menu->addSeparator();
             menu->addAction(acWorking);
+            menu->addAction(acSolve);
             PopUp(menu, result->mapToGlobal(at));
         })();
     });
@@ -54,4 +61,5 @@ WorkingMenus::WorkingMenus(QWidget* window, QLineEdit* result, QTableWidget* tab
     // The key is drawn nowhere, so the result field tells it to assistive technology, after
     // whatever keys reach the field itself.
     AddAccessibleKey(result, WorkingText::KeyNote());
+    AddAccessibleKey(result, SolveText::KeyNote());
 }

@@ -4,7 +4,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <QWindow>
+#include "app/solve_text.h"
 
 #include "widgets/window_placement.h"
 
@@ -28,6 +30,9 @@ TfWorking::TfWorking(QWidget* parent) : QDialog(parent) {
     btClose->setObjectName(QStringLiteral("btClose"));
     // The button's text is the program's own, translated with the others.
     btClose->setText(tr("Close"));
+    btSolve = buttons->addButton(SolveText::tr("Solve for another quantity…"),
+                                 QDialogButtonBox::ActionRole);
+    btSolve->setObjectName(QStringLiteral("btSolve"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -20,5 +20,7 @@ public:
     void SetText(const QString& text);
 
     QPlainTextEdit* meWorking = nullptr;
+    // Opens the solver with the calculation behind the working; the main window connects it.
+    QPushButton* btSolve = nullptr;
     QPushButton* btClose = nullptr;
 };

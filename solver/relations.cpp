@@ -66,21 +66,21 @@ constexpr SolveQuantity kOverTime[] = {Heat, Power, Time};
 
 constexpr RelationRow kRelations[] = {
     {Relation::TemperatureDifference, "{TempDiff} = {Temp2} − {Temp1}", kDifference, false, false,
-     MaterialSource::None, std::nullopt, false},
+     MaterialSource::None, std::nullopt, false, TempDiff},
     {Relation::LinearExpansion, "{LengthChange} = {Alpha} · {Length} · {TempDiff}", kLinear, true,
-     false, MaterialSource::Materials, Alpha, false},
+     false, MaterialSource::Materials, Alpha, false, LengthChange},
     {Relation::VolumeExpansion, "{VolumeChange} = {Beta} · {Volume} · {TempDiff}", kVolume, true,
-     false, MaterialSource::Materials, Beta, false},
+     false, MaterialSource::Materials, Beta, false, VolumeChange},
     {Relation::HeatTransfer, "{Heat} = {SpecHeat} · {Mass} · {TempDiff}", kTransfer, true, false,
-     MaterialSource::Materials, SpecHeat, false},
+     MaterialSource::Materials, SpecHeat, false, Heat},
     {Relation::PhaseChange, "{Heat} = {Mass} · {LatentHeat}", kPhase, false, true,
-     MaterialSource::Materials, LatentHeat, false},
+     MaterialSource::Materials, LatentHeat, false, Heat},
     {Relation::Conduction, "{Power} = {Conductivity} · {Area} · {TempDiff} / {Thickness}",
-     kConduction, true, false, MaterialSource::Materials, Conductivity, true},
+     kConduction, true, false, MaterialSource::Materials, Conductivity, true, Power},
     {Relation::Radiation, "{Power} = {Sigma} · {Emissivity} · {Area} · ({Abs2}⁴ − {Abs1}⁴)",
-     kRadiation, false, false, MaterialSource::Objects, Emissivity, false},
+     kRadiation, false, false, MaterialSource::Objects, Emissivity, false, Power},
     {Relation::HeatOverTime, "{Heat} = {Power} · {Time}", kOverTime, false, false,
-     MaterialSource::None, std::nullopt, false},
+     MaterialSource::None, std::nullopt, false, Heat},
 };
 static_assert(std::size(kRelations) == kRelationCount);
 

@@ -84,6 +84,8 @@ struct RelationRow {
     std::optional<SolveQuantity> constant;
     // Δt is the first temperature minus the second: the hot side comes first in conduction.
     bool hotFirst = false;
+    // What the main window computes: the unknown a relation starts with.
+    SolveQuantity result = SolveQuantity::TempDiff;
 };
 
 //   RelationOf(Relation::PhaseChange) -> {Heat, Mass, LatentHeat}, latent kind, Materials,

@@ -63,7 +63,7 @@ public:
         }
         out_.unknown = *request_.unknown;
         ReadFields();
-        out_.steps.emplace_back(FormulaStep{row_.formula});
+        out_.steps.emplace_back(SolveFormulaStep{row_.formula});
         Given();
         Conversions();
         SolveStages();
@@ -113,8 +113,9 @@ private:
     void Given() {
         for (const SolveQuantity quantity : given_) {
             const SolveField& field = *request_.Field(quantity);
-            out_.steps.emplace_back(GivenStep{quantity, field.text, field.unit,
-                                              field.fromTable ? request_.source : std::nullopt});
+            out_.steps.emplace_back(
+                SolveGivenStep{quantity, field.text, field.unit,
+                               field.fromTable ? request_.source : std::nullopt});
         }
     }
 
@@ -126,7 +127,7 @@ private:
             const bool temperature = DimensionOf(quantity) == Dimension::Temperature;
             const Unit target = temperature && kelvin ? Unit::Kelvin : BaseUnitOf(quantity);
             if (unit != target) {
-                out_.steps.emplace_back(ConversionStep{
+                out_.steps.emplace_back(SolveConversionStep{
                     quantity, typed_[quantity], unit, FromBase(values_[quantity], target), target});
             }
         }
@@ -146,7 +147,7 @@ private:
             const Rearrangement& difference = *DifferenceRearrangementFor(row_.hotFirst, TempDiff);
             values_[TempDiff] = Value(difference);
             out_.steps.emplace_back(
-                SubstitutionStep{difference.formula, values_, TempDiff, values_[TempDiff]});
+                SolveSubstitutionStep{difference.formula, values_, TempDiff, values_[TempDiff]});
         }
         if (request_.relation == Relation::Radiation) {
             // Stands for T₂⁴ − T₁⁴ in the test for a zero divisor.
@@ -163,7 +164,7 @@ private:
             }
         }
         if (rearranged.formula != row_.formula) {
-            out_.steps.emplace_back(FormulaStep{rearranged.formula});
+            out_.steps.emplace_back(SolveFormulaStep{rearranged.formula});
         }
         const double value = Value(rearranged);
         if (!intermediate) {
@@ -171,7 +172,7 @@ private:
         }
         values_[rearranged.unknown] = value;
         out_.steps.emplace_back(
-            SubstitutionStep{rearranged.formula, values_, rearranged.unknown, value});
+            SolveSubstitutionStep{rearranged.formula, values_, rearranged.unknown, value});
     }
 
     double Value(const Rearrangement& rearranged) const {
@@ -187,7 +188,7 @@ private:
         const double base = values_[unknown];
         out_.answer = FromBase(base, request_.answerUnit);
         out_.steps.emplace_back(
-            AnswerStep{unknown, base, BaseUnitOf(unknown), out_.answer, request_.answerUnit});
+            SolveAnswerStep{unknown, base, BaseUnitOf(unknown), out_.answer, request_.answerUnit});
         Note();
     }
 

@@ -88,18 +88,18 @@ struct LimitNote {
 };
 
 // The working's steps.
-struct FormulaStep {
+struct SolveFormulaStep {
     std::string_view formula;  // RelationRow::formula or Rearrangement::formula
 };
 // A value as given: its text and unit, and the material it comes from.
-struct GivenStep {
+struct SolveGivenStep {
     SolveQuantity quantity;
     std::string text;
     Unit unit;
     std::optional<std::string> source;  // for a value filled in from the table
 };
 // A value turned into the unit the formula takes: m = 50.0 g = 0.0500 kg.
-struct ConversionStep {
+struct SolveConversionStep {
     SolveQuantity quantity;
     double from = 0;
     Unit fromUnit;
@@ -108,22 +108,22 @@ struct ConversionStep {
 };
 // A rearranged formula with the values put in, and the value it gives: temperatures in °C, or
 // in kelvin where the formula names {Abs1} and {Abs2}.
-struct SubstitutionStep {
+struct SolveSubstitutionStep {
     std::string_view formula;
     SolveValues values;
     SolveQuantity unknown;
     double value = 0;  // in the formulas' unit
 };
 // The answer in the unit asked for, after a conversion where that is not the formulas' unit.
-struct AnswerStep {
+struct SolveAnswerStep {
     SolveQuantity quantity;
     double base = 0;
     Unit baseUnit;
     double value = 0;
     Unit unit;
 };
-using SolveStep =
-    std::variant<FormulaStep, GivenStep, ConversionStep, SubstitutionStep, AnswerStep>;
+using SolveStep = std::variant<SolveFormulaStep, SolveGivenStep, SolveConversionStep,
+                               SolveSubstitutionStep, SolveAnswerStep>;
 
 struct SolveOutcome {
     std::optional<SolveProblem> problem;  // nothing below is set when there is one

@@ -319,6 +319,128 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
 </context>
 <context>
+    <name>SolveText</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat taken in is positive, heat given off negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δt is the hot side&apos;s temperature t₁ minus the cold side&apos;s t₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T₁ is the object, T₂ its environment; P is negative when the object loses heat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A value given with the material it comes from: &quot;c = 4186 J/kg·°C (Water)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 = %3</source>
+        <extracomment>A value turned into another unit: &quot;m = 50.0 g = 0.0500 kg&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrounded: %1</source>
+        <extracomment>The answer beside its rounded value: &quot;Unrounded: 50.0179104 g&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the quantity to solve for: the button before its name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a value is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: type %2 and choose %3 in the unit list</source>
+        <extracomment>A number typed with its unit: &quot;&quot;50 g&quot;: type 50 and choose g in the unit list&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: %1 would be below absolute zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is below absolute zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: %1 would be negative. Mind the signs: heat given off and a fall in temperature are negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: the emissivity e would be above 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissivity must be a value between 0 and 1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: T₁ and T₂ are equal, so T₂⁴ − T₁⁴ = 0, and the formula divides by it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: %1 = 0, and the formula divides by it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: T₂⁴ − P / (σ · e · A) is below zero, so no temperature of the object gives this power.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: T₁⁴ + P / (σ · e · A) is below zero, so no temperature of the environment gives this power.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: the numbers leave the range the program can compute with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1 %2 lies outside the materials&apos; range, %3 to %4 %5.</source>
+        <extracomment>A constant outside the main window&apos;s limits: &quot;Note: Specific heat 5000 J/kg·°C lies outside the materials&apos; range, 128 to 4186 J/kg·°C.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+P solves for another quantity</source>
+        <extracomment>A key named in the result field&apos;s description, after &quot;Alt+W shows the working&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for another quantity…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 (significant figures: %3)</source>
+        <extracomment>The last line: the answer rounded, and the number of figures: &quot;m = 50.0 g (significant figures: 3)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Kalorium</source>
@@ -803,6 +925,449 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfSolve</name>
+    <message>
+        <source>Solve for any quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat conduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat radiation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat over a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature difference Δt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fusion (melting or freezing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaporization (boiling or condensing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature 1 t₁</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for temperature 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature 1 unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature 2 t₂</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for temperature 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature 2 unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature difference Δt</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for temperature difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature difference unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in length ΔL</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for change in length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in length unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of linear expansion α</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for coefficient of linear expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of linear expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of linear expansion unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length L</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in volume ΔV</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for change in volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in volume unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of volume expansion β</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for coefficient of volume expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of volume expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of volume expansion unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume V</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat Q</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat c</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for specific heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass m</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat L</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for latent heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latent heat unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate of heat transfer P</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for rate of heat transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate of heat transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate of heat transfer unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal conductivity λ</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for thermal conductivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal conductivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal conductivity unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area A</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness d</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissivity e</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for emissivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissivity unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time t</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer is rounded to the fewest significant figures among the values used, each counted as it is written: trailing zeros count, after a decimal point and at the end of a whole number (50.0 and 1500 have three and four).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“blackbody” radiator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>perfect reflector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tungsten light bulb filaments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carbon black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>human skin (infrared)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <extracomment>What a screen reader says when the answer changes: &quot;Mass: 50.0 g&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

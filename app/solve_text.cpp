@@ -1,0 +1,315 @@
+#include "app/solve_text.h"
+
+#include <algorithm>
+
+#include "core/number_style.h"
+#include "core/temperature.h"
+#include "widgets/utf8.h"
+
+using namespace kalorium;
+
+namespace {
+
+// A computed value on the way to the answer keeps two figures more than the answer, as a book
+// carries a guard figure or two; at least five, so that 293.15 K stays whole.
+int GuardFigures(int figures) {
+    return std::clamp(figures + 2, 5, kAllFigures);
+}
+
+QString Styled(double value, int figures) {
+    return Q(StyledNumber(value, figures));
+}
+
+QString Padded(double value, int figures) {
+    return Q(WithFigures(StyledNumber(value, figures), figures));
+}
+
+int FiguresOfText(const std::string& text) {
+    const int figures = SignificantFigures(PlainNumberText(text));
+    return figures > 0 ? figures : kAllFigures;
+}
+
+QString UnitSymbol(Unit unit) {
+    return Q(UnitOf(unit).symbol);
+}
+
+// "50.0 g", or the bare number where there is no unit.
+QString WithUnit(const QString& number, Unit unit) {
+    const QString symbol = UnitSymbol(unit);
+    return symbol.isEmpty() ? number : SolveText::tr("%1 %2").arg(number, symbol);
+}
+
+// The formula with each {Key} replaced: by its symbol, or by its value with its unit.
+template <typename Replace>
+QString Filled(std::string_view formula, Replace replace) {
+    QString text;
+    std::size_t at = 0;
+    while (at < formula.size()) {
+        const std::size_t open = formula.find('{', at);
+        if (open == std::string_view::npos) {
+            text += Q(formula.substr(at));
+            break;
+        }
+        text += Q(formula.substr(at, open - at));
+        const std::size_t close = formula.find('}', open);
+        text += replace(formula.substr(open + 1, close - open - 1));
+        at = close + 1;
+    }
+    return text;
+}
+
+std::optional<SolveQuantity> QuantityOfKey(std::string_view key) {
+    for (std::size_t i = 0; i < kSolveQuantityCount; ++i) {
+        const auto quantity = static_cast<SolveQuantity>(i);
+        if (SolveQuantityOf(quantity).key == key) {
+            return quantity;
+        }
+    }
+    return std::nullopt;
+}
+
+QString SymbolOfKey(Relation relation, std::string_view key) {
+    if (key == "Sigma") {
+        return QStringLiteral("σ");
+    }
+    if (key == "Abs1") {
+        return QStringLiteral("T₁");
+    }
+    if (key == "Abs2") {
+        return QStringLiteral("T₂");
+    }
+    return SolveText::Symbol(relation, *QuantityOfKey(key));
+}
+
+QString FormulaWithSymbols(Relation relation, std::string_view formula) {
+    return Filled(formula, [relation](std::string_view key) { return SymbolOfKey(relation, key); });
+}
+
+Unit BaseUnitOf(SolveQuantity quantity) {
+    return BaseUnit(UnitOf(SolveQuantityOf(quantity).units.front()).dimension);
+}
+
+class WorkingWords {
+public:
+    WorkingWords(Relation relation, const SolveOutcome& outcome, const SolveRequest& request)
+        : relation_(relation), outcome_(outcome), request_(request) {}
+
+    QStringList Lines() const {
+        QStringList lines;
+        for (const SolveStep& step : outcome_.steps) {
+            std::visit([&](const auto& s) { Add(lines, s); }, step);
+        }
+        return lines;
+    }
+
+private:
+    void Add(QStringList& lines, const SolveFormulaStep& s) const {
+        lines << FormulaWithSymbols(relation_, s.formula);
+        if (s.formula == RelationOf(relation_).formula) {
+            AddRule(lines);
+        }
+    }
+
+    // What a sign means, as the main window's rules have it.
+    void AddRule(QStringList& lines) const {
+        switch (relation_) {
+            case Relation::HeatTransfer:
+            case Relation::PhaseChange:
+            case Relation::HeatOverTime:
+                lines << SolveText::tr("Heat taken in is positive, heat given off negative.");
+                break;
+            case Relation::Conduction:
+                lines << SolveText::tr(
+                    "Δt is the hot side's temperature t₁ minus the cold side's t₂.");
+                break;
+            case Relation::Radiation:
+                lines << SolveText::tr(
+                    "T₁ is the object, T₂ its environment; P is negative when the object "
+                    "loses heat.");
+                break;
+            case Relation::TemperatureDifference:
+            case Relation::LinearExpansion:
+            case Relation::VolumeExpansion:
+                break;
+        }
+    }
+
+    void Add(QStringList& lines, const SolveGivenStep& s) const {
+        QString line = SolveText::tr("%1 = %2").arg(SolveText::Symbol(relation_, s.quantity),
+                                                    WithUnit(Q(s.text).trimmed(), s.unit));
+        if (s.source) {
+            //: A value given with the material it comes from: "c = 4186 J/kg·°C (Water)".
+            line = SolveText::tr("%1 (%2)").arg(line, Q(*s.source));
+        }
+        lines << line;
+    }
+
+    void Add(QStringList& lines, const SolveConversionStep& s) const {
+        const int figures = Figures(s.quantity);
+        const bool temperature = ScaleOf(s.toUnit).has_value();
+        const QString to =
+            temperature ? Styled(s.to, GuardFigures(outcome_.figures)) : Padded(s.to, figures);
+        //: A value turned into another unit: "m = 50.0 g = 0.0500 kg".
+        lines << SolveText::tr("%1 = %2 = %3")
+                     .arg(SolveText::Symbol(relation_, s.quantity),
+                          WithUnit(Padded(s.from, figures), s.fromUnit), WithUnit(to, s.toUnit));
+    }
+
+    void Add(QStringList& lines, const SolveSubstitutionStep& s) const {
+        const QString formula = FormulaWithSymbols(relation_, s.formula);
+        const QString left = formula.section(QStringLiteral(" = "), 0, 0);
+        const std::string_view right = s.formula.substr(s.formula.find(" = ") + 3);
+        const QString values =
+            Filled(right, [&](std::string_view key) { return ValueOfKey(key, s.values); });
+        const QString result = ResultValue(s.unknown, s.value);
+        lines << SolveText::tr("%1 = %2 = %3").arg(left, values, result);
+    }
+
+    void Add(QStringList& lines, const SolveAnswerStep& s) const {
+        const QString symbol = SolveText::Symbol(relation_, s.quantity);
+        const QString answer = WithUnit(SolveText::Answer(outcome_), s.unit);
+        if (s.unit != s.baseUnit && !(relation_ == Relation::Radiation && s.unit == Unit::Kelvin)) {
+            lines << SolveText::tr("%1 = %2 = %3")
+                         .arg(symbol,
+                              WithUnit(Styled(s.base, GuardFigures(outcome_.figures)), s.baseUnit),
+                              WithUnit(Styled(s.value, GuardFigures(outcome_.figures)), s.unit));
+        }
+        //: The last line: the answer rounded, and the number of figures: "m = 50.0 g
+        //: (significant figures: 3)".
+        lines << SolveText::tr("%1 = %2 (significant figures: %3)")
+                     .arg(symbol, answer, QString::number(outcome_.figures));
+    }
+
+    // The figures a given value is written with; a computed one has the guard figures.
+    int Figures(SolveQuantity quantity) const {
+        const auto& field = request_.Field(quantity);
+        return field && quantity != outcome_.unknown ? FiguresOfText(field->text)
+                                                     : GuardFigures(outcome_.figures);
+    }
+
+    // A value put into a formula, in the formula's unit, in brackets where it has a unit.
+    QString ValueOfKey(std::string_view key, const SolveValues& values) const {
+        if (key == "Sigma") {
+            return QStringLiteral("(%1 W/m²·K⁴)").arg(Styled(kSolverStefanBoltzmann, kAllFigures));
+        }
+        if (key == "Abs1" || key == "Abs2") {
+            const SolveQuantity temperature =
+                key == "Abs1" ? SolveQuantity::Temp1 : SolveQuantity::Temp2;
+            const double kelvin = CelsiusToKelvin(values[temperature]);
+            return QStringLiteral("(%1)").arg(
+                WithUnit(Styled(kelvin, GuardFigures(outcome_.figures)), Unit::Kelvin));
+        }
+        const SolveQuantity quantity = *QuantityOfKey(key);
+        const Unit unit = BaseUnitOf(quantity);
+        const QString value = Padded(values[quantity], Figures(quantity));
+        return unit == Unit::NoUnit ? value : QStringLiteral("(%1)").arg(WithUnit(value, unit));
+    }
+
+    QString ResultValue(SolveQuantity quantity, double value) const {
+        const int figures = GuardFigures(outcome_.figures);
+        const bool kelvin = relation_ == Relation::Radiation &&
+                            (quantity == SolveQuantity::Temp1 || quantity == SolveQuantity::Temp2);
+        if (kelvin) {
+            return WithUnit(Styled(CelsiusToKelvin(value), figures), Unit::Kelvin);
+        }
+        return WithUnit(Styled(value, figures), BaseUnitOf(quantity));
+    }
+
+    Relation relation_;
+    const SolveOutcome& outcome_;
+    const SolveRequest& request_;
+};
+
+}  // namespace
+
+QStringList SolveText::Working(Relation relation, const SolveOutcome& outcome,
+                               const SolveRequest& request) {
+    return WorkingWords(relation, outcome, request).Lines();
+}
+
+QString SolveText::Answer(const SolveOutcome& outcome) {
+    return Padded(outcome.answer, outcome.figures);
+}
+
+QString SolveText::Unrounded(const SolveOutcome& outcome, Unit unit) {
+    //: The answer beside its rounded value: "Unrounded: 50.0179104 g".
+    return tr("Unrounded: %1").arg(WithUnit(Styled(outcome.answer, kAllFigures), unit));
+}
+
+QString SolveText::Problem(Relation relation, const SolveProblem& problem, const Names& names) {
+    const auto name = [&](SolveQuantity quantity) {
+        return names[static_cast<std::size_t>(quantity)];
+    };
+    switch (problem.kind) {
+        case ProblemKind::NoUnknown:
+            return tr("Choose the quantity to solve for: the button before its name.");
+        case ProblemKind::Missing:
+            return tr("%1: a value is missing.").arg(name(*problem.quantity));
+        case ProblemKind::NotANumber:
+            if (problem.unitHint) {
+                //: A number typed with its unit: "\"50 g\": type 50 and choose g in the unit
+                //: list".
+                return tr("\"%1\": type %2 and choose %3 in the unit list")
+                    .arg(Q(problem.text), Q(problem.unitHint->number), Q(problem.unitHint->unit));
+            }
+            return tr("%1: \"%2\" is not a number.").arg(name(*problem.quantity), Q(problem.text));
+        case ProblemKind::BelowAbsoluteZero:
+            return problem.answered ? tr("No solution: %1 would be below absolute zero.")
+                                          .arg(Symbol(relation, *problem.quantity))
+                                    : tr("%1 is below absolute zero.").arg(name(*problem.quantity));
+        case ProblemKind::Negative:
+            return problem.answered
+                       ? tr("No solution: %1 would be negative. Mind the signs: heat given off "
+                            "and a fall in temperature are negative.")
+                             .arg(Symbol(relation, *problem.quantity))
+                       : tr("%1 cannot be negative.").arg(name(*problem.quantity));
+        case ProblemKind::EmissivityAboveOne:
+            return problem.answered ? tr("No solution: the emissivity e would be above 1.")
+                                    : tr("Emissivity must be a value between 0 and 1!");
+        case ProblemKind::ZeroDivisor:
+            return relation == Relation::Radiation && problem.quantity == SolveQuantity::TempDiff
+                       ? tr("No solution: T₁ and T₂ are equal, so T₂⁴ − T₁⁴ = 0, and the "
+                            "formula divides by it.")
+                       : tr("No solution: %1 = 0, and the formula divides by it.")
+                             .arg(Symbol(relation, *problem.quantity));
+        case ProblemKind::NoRealRoot:
+            return problem.quantity == SolveQuantity::Temp1
+                       ? tr("No solution: T₂⁴ − P / (σ · e · A) is below zero, so no "
+                            "temperature of the object gives this power.")
+                       : tr("No solution: T₁⁴ + P / (σ · e · A) is below zero, so no "
+                            "temperature of the environment gives this power.");
+        case ProblemKind::OutOfRange:
+            return tr("No solution: the numbers leave the range the program can compute with.");
+    }
+    return {};
+}
+
+QString SolveText::Note(const LimitNote& note, const Names& names) {
+    const QString unit = UnitSymbol(note.limit.shownUnit);
+    //: A constant outside the main window's limits: "Note: Specific heat 5000 J/kg·°C lies
+    //: outside the materials' range, 128 to 4186 J/kg·°C."
+    return tr("Note: %1 %2 lies outside the materials' range, %3 to %4 %5.")
+        .arg(names[static_cast<std::size_t>(note.quantity)],
+             WithUnit(Styled(note.value, kFewestFigures), note.limit.shownUnit),
+             Q(note.limit.lowestText), Q(note.limit.highestText), unit)
+        .trimmed();
+}
+
+QString SolveText::KeyNote() {
+    //: A key named in the result field's description, after "Alt+W shows the working".
+    return tr("Alt+P solves for another quantity");
+}
+
+QString SolveText::UnitName(Unit unit) {
+    return unit == Unit::NoUnit ? tr("no unit") : UnitSymbol(unit);
+}
+
+QString SolveText::Symbol(Relation relation, SolveQuantity quantity) {
+    if (relation == Relation::Radiation && quantity == SolveQuantity::Temp1) {
+        return QStringLiteral("T₁");
+    }
+    if (relation == Relation::Radiation && quantity == SolveQuantity::Temp2) {
+        return QStringLiteral("T₂");
+    }
+    return Q(SolveQuantityOf(quantity).symbol);
+}

@@ -1,0 +1,436 @@
+#include "app/solve_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
+#include "app/solve_text.h"
+#include "core/number_text.h"
+#include "materials/material_selection.h"
+#include "widgets/accessibility.h"
+#include "widgets/control_state.h"
+#include "widgets/handler_guard.h"
+#include "widgets/utf8.h"
+#include "widgets/window_placement.h"
+
+using namespace kalorium;
+
+namespace {
+
+// The frame's place on the screen beside the main window, where it fits.
+constexpr QPoint kDesignPlace{80, 40};
+// The line of the form's grid where the quantities begin, below the relation, the two choices,
+// the material and the headings.
+constexpr int kFirstQuantityLine = 5;
+
+}  // namespace
+
+TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
+    : QDialog(parent), materials_(materials) {
+    setupUi(this);
+    setModal(false);
+    // The main window's design font; the title bar offers closing only.
+    setFont(parent->font());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetUpRows();
+    SetUpLists();
+    WireHandlers();
+    SetFieldColour(edSolveAnswer, Qt::yellow);
+    KeepOnScreenWhenShown(this, kDesignPlace);
+    ApplyRelation();
+}
+
+void TfSolve::SetUpRows() {
+    for (std::size_t i = 0; i < kSolveQuantityCount; ++i) {
+        const auto quantity = static_cast<SolveQuantity>(i);
+        const QString key = Q(SolveQuantityOf(quantity).key);
+        Row& row = rows_[i];
+        row.quantity = quantity;
+        row.unknown = findChild<QRadioButton*>(QStringLiteral("rbSolve") + key);
+        row.value = findChild<QLineEdit*>(QStringLiteral("edSolve") + key);
+        row.unit = findChild<QComboBox*>(QStringLiteral("cobSolve") + key + QStringLiteral("Unit"));
+    }
+}
+
+void TfSolve::SetUpLists() {
+    for (Row& row : rows_) {
+        for (const Unit unit : SolveQuantityOf(row.quantity).units) {
+            row.unit->addItem(SolveText::UnitName(unit), static_cast<int>(unit));
+        }
+    }
+    for (int item = 0; item < cobRelation->count(); ++item) {
+        cobRelation->setItemData(item, item);
+    }
+    cobRelation->setCurrentIndex(static_cast<int>(Relation::HeatTransfer));
+    RowOf(SolveQuantity::Heat).unknown->setChecked(true);
+}
+
+void TfSolve::WireHandlers() {
+    connect(btSolveClose, &QPushButton::clicked, this, &QDialog::reject);
+    // activated comes only from the user's choice; the program's own selections run nothing.
+    connect(cobRelation, &QComboBox::activated, this, Guarded(this, &TfSolve::cobRelationChange));
+    connect(cobSolveMaterial, &QComboBox::activated, this,
+            Guarded(this, &TfSolve::cobSolveMaterialChange));
+    connect(cobSolveAnswerUnit, &QComboBox::activated, this,
+            Guarded(this, &TfSolve::cobSolveAnswerUnitChange));
+    // Each handler runs for the button that is now checked, once per change.
+    const auto onChecked = [this](QButtonGroup* group, void (TfSolve::*handler)()) {
+        for (QAbstractButton* button : group->buttons()) {
+            connect(button, &QAbstractButton::toggled, this, Guarded([this, button, handler] {
+                        if (button->isChecked()) {
+                            (this->*handler)();
+                        }
+                    }));
+        }
+    };
+    onChecked(bgSolveUnknown, &TfSolve::rbSolveUnknownChange);
+    onChecked(bgSolveTemperatures, &TfSolve::rbSolveTemperaturesChange);
+    onChecked(bgSolveLatent, &TfSolve::rbSolveLatentChange);
+    for (Row& row : rows_) {
+        connect(row.value, &QLineEdit::textEdited, this, Guarded(this, &TfSolve::SolveNow));
+        connect(row.unit, &QComboBox::activated, this, Guarded([this, &row] {
+                    if (Unknown() == row.quantity) {
+                        cobSolveAnswerUnit->setCurrentIndex(row.unit->currentIndex());
+                    }
+                    SolveNow();
+                }));
+    }
+}
+
+Relation TfSolve::CurrentRelation() const {
+    return static_cast<Relation>(cobRelation->currentData().toInt());
+}
+
+bool TfSolve::Shown(SolveQuantity quantity) const {
+    const RelationRow& relation = kalorium::RelationOf(CurrentRelation());
+    if (!Takes(relation, quantity)) {
+        return false;
+    }
+    if (!relation.differenceOrTemperatures) {
+        return true;
+    }
+    const bool byTemperatures = rbSolveByTemperatures->isChecked();
+    return quantity == SolveQuantity::TempDiff ? !byTemperatures
+                                               : !IsTemperaturePart(quantity) || byTemperatures;
+}
+
+std::optional<SolveQuantity> TfSolve::Unknown() const {
+    for (const Row& row : rows_) {
+        if (row.unknown->isChecked() && Shown(row.quantity)) {
+            return row.quantity;
+        }
+    }
+    return std::nullopt;
+}
+
+Unit TfSolve::UnitOfRow(const Row& row) const {
+    return static_cast<Unit>(row.unit->currentData().toInt());
+}
+
+void TfSolve::ApplyRelation() {
+    const RelationRow& relation = kalorium::RelationOf(CurrentRelation());
+    for (QWidget* choice :
+         std::initializer_list<QWidget*>{rbSolveByDifference, rbSolveByTemperatures}) {
+        choice->setVisible(relation.differenceOrTemperatures);
+    }
+    for (QWidget* kind : std::initializer_list<QWidget*>{rbSolveFusion, rbSolveVaporization}) {
+        kind->setVisible(relation.latentKind);
+    }
+    const bool materials = relation.materials != MaterialSource::None;
+    laSolveMaterial->setVisible(materials);
+    cobSolveMaterial->setVisible(materials);
+    ArrangeRows();
+    if (!Unknown()) {
+        // A relation starts with what the main window computes.
+        RowOf(relation.result).unknown->setChecked(true);
+    }
+    FillMaterialList(S(cobSolveMaterial->currentText()));
+    MarkUnknown(Unknown());
+    ShowConstant();
+    UpdateTabStops();
+    SolveNow();
+}
+
+void TfSolve::ArrangeRows() {
+    // The relation's quantities in its own order, then the others, hidden.
+    std::vector<Row*> order;
+    for (const SolveQuantity quantity : kalorium::RelationOf(CurrentRelation()).quantities) {
+        order.push_back(&RowOf(quantity));
+    }
+    for (Row& row : rows_) {
+        if (std::ranges::find(order, &row) == order.end()) {
+            order.push_back(&row);
+        }
+    }
+    QWidget* previous = cobSolveMaterial;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Row& row = *order[i];
+        const bool shown = Shown(row.quantity);
+        const int line = kFirstQuantityLine + static_cast<int>(i);
+        int column = 0;
+        for (QWidget* control : std::initializer_list<QWidget*>{row.unknown, row.value, row.unit}) {
+            loSolveValues->removeWidget(control);
+            loSolveValues->addWidget(control, line, column++);
+            control->setVisible(shown);
+            setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{edSolveAnswer, cobSolveAnswerUnit,
+                                                            meSolveWorking, btSolveClose}) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void TfSolve::FillMaterialList(const std::string& remembered) {
+    cobSolveMaterial->clear();
+    switch (kalorium::RelationOf(CurrentRelation()).materials) {
+        case MaterialSource::None:
+            return;
+        case MaterialSource::Materials: {
+            const MaterialList list = SolverMaterials(CurrentRelation(), materials_, remembered);
+            for (const std::string& item : list.items) {
+                cobSolveMaterial->addItem(Q(item));
+            }
+            cobSolveMaterial->setCurrentIndex(list.selected);
+            return;
+        }
+        case MaterialSource::Objects: {
+            // The main window's objects, in the order of kRadiationObjects.
+            const QString objects[] = {tr("“blackbody” radiator"), tr("perfect reflector"),
+                                       tr("tungsten light bulb filaments"), tr("carbon black"),
+                                       tr("human skin (infrared)")};
+            static_assert(std::size(objects) == std::size(kRadiationObjects));
+            for (const QString& object : objects) {
+                cobSolveMaterial->addItem(object);
+            }
+            cobSolveMaterial->addItem(Q(kCustomItem));
+            const int rememberedIndex = cobSolveMaterial->findText(Q(remembered));
+            cobSolveMaterial->setCurrentIndex(rememberedIndex < 0 ? 0 : rememberedIndex);
+            return;
+        }
+    }
+}
+
+bool TfSolve::ConstantFromTable() const {
+    return kalorium::RelationOf(CurrentRelation()).materials != MaterialSource::None &&
+           cobSolveMaterial->count() > 0 &&
+           cobSolveMaterial->currentIndex() != cobSolveMaterial->count() - 1;
+}
+
+std::optional<std::string> TfSolve::Source() const {
+    return ConstantFromTable() ? std::optional(S(cobSolveMaterial->currentText())) : std::nullopt;
+}
+
+void TfSolve::ShowConstant() {
+    const RelationRow& relation = kalorium::RelationOf(CurrentRelation());
+    std::optional<double> value;
+    if (relation.constant && ConstantFromTable() && Unknown() != relation.constant) {
+        const int item = cobSolveMaterial->currentIndex();
+        if (relation.materials == MaterialSource::Objects) {
+            value = kRadiationObjects[static_cast<std::size_t>(item)].emissivity;
+        } else if (const TMaterial* material =
+                       FindLastMaterial(materials_, S(cobSolveMaterial->currentText()))) {
+            value =
+                ConstantOfMaterial(CurrentRelation(), rbSolveVaporization->isChecked(), *material);
+        }
+    }
+    if (filled_ && (!value || filled_ != relation.constant)) {
+        // The material's value goes; what was typed before comes back.
+        Row& row = RowOf(*filled_);
+        row.value->setText(row.typed);
+        SetEditableState(row.value);
+        row.unit->setEnabled(true);
+        filled_.reset();
+    }
+    if (!value) {
+        return;
+    }
+    Row& row = RowOf(*relation.constant);
+    if (!filled_) {
+        row.typed = row.value->text();
+    }
+    filled_ = relation.constant;
+    // The table's own unit, the first of the list.
+    row.unit->setCurrentIndex(0);
+    row.unit->setEnabled(false);
+    row.value->setText(Q(FormatGeneral(*value)));
+    SetReadOnlyState(row.value);
+}
+
+void TfSolve::MarkUnknown(std::optional<SolveQuantity> quantity) {
+    if (answered_ == quantity) {
+        return;
+    }
+    if (answered_) {
+        Row& row = RowOf(*answered_);
+        row.value->setText(row.typed);
+        SetEditableState(row.value);
+    }
+    answered_ = quantity;
+    cobSolveAnswerUnit->clear();
+    if (!quantity) {
+        return;
+    }
+    if (filled_ == quantity) {
+        // A constant solved for is no longer the material's.
+        Row& filledRow = RowOf(*filled_);
+        filledRow.value->setText(filledRow.typed);
+        filledRow.unit->setEnabled(true);
+        filled_.reset();
+    }
+    Row& row = RowOf(*quantity);
+    row.typed = row.value->text();
+    row.value->clear();
+    SetReadOnlyState(row.value);
+    for (int item = 0; item < row.unit->count(); ++item) {
+        cobSolveAnswerUnit->addItem(row.unit->itemText(item), row.unit->itemData(item));
+    }
+    cobSolveAnswerUnit->setCurrentIndex(row.unit->currentIndex());
+}
+
+void TfSolve::UpdateTabStops() {
+    // Only the checked button of each group is a tab stop; the arrow keys reach the others.
+    for (QButtonGroup* group : {bgSolveTemperatures, bgSolveLatent, bgSolveUnknown}) {
+        for (QAbstractButton* button : group->buttons()) {
+            SetTabStop(button, button->isChecked());
+        }
+    }
+}
+
+void TfSolve::FocusUnknown() {
+    if (const auto unknown = Unknown()) {
+        RowOf(*unknown).unknown->setFocus();
+    } else {
+        cobRelation->setFocus();
+    }
+}
+
+void TfSolve::cobRelationChange() {
+    ApplyRelation();
+}
+
+void TfSolve::cobSolveMaterialChange() {
+    ShowConstant();
+    SolveNow();
+}
+
+void TfSolve::rbSolveUnknownChange() {
+    MarkUnknown(Unknown());
+    ShowConstant();
+    UpdateTabStops();
+    SolveNow();
+}
+
+void TfSolve::rbSolveTemperaturesChange() {
+    ApplyRelation();
+}
+
+void TfSolve::rbSolveLatentChange() {
+    UpdateTabStops();
+    ShowConstant();
+    SolveNow();
+}
+
+void TfSolve::cobSolveAnswerUnitChange() {
+    if (const auto unknown = Unknown()) {
+        RowOf(*unknown).unit->setCurrentIndex(cobSolveAnswerUnit->currentIndex());
+    }
+    SolveNow();
+}
+
+SolveRequest TfSolve::Request() const {
+    SolveRequest request;
+    request.relation = CurrentRelation();
+    request.unknown = Unknown();
+    request.byTemperatures = rbSolveByTemperatures->isChecked();
+    for (const Row& row : rows_) {
+        if (Shown(row.quantity) && row.quantity != request.unknown) {
+            request.Field(row.quantity) =
+                SolveField{S(row.value->text()), UnitOfRow(row), filled_ == row.quantity};
+        }
+    }
+    if (request.unknown) {
+        request.answerUnit = UnitOfRow(RowOf(*request.unknown));
+    }
+    request.source = Source();
+    request.limit = LimitOf(request.relation, rbSolveVaporization->isChecked());
+    return request;
+}
+
+void TfSolve::SolveNow() {
+    const SolveRequest request = Request();
+    const SolveOutcome outcome = Solve(request);
+    SolveText::Names names;
+    for (const Row& row : rows_) {
+        names[static_cast<std::size_t>(row.quantity)] = row.value->accessibleName();
+    }
+    if (outcome.problem) {
+        ShowProblem(SolveText::Problem(request.relation, *outcome.problem, names));
+        return;
+    }
+    const QString answer = SolveText::Answer(outcome);
+    edSolveAnswer->setText(answer);
+    RowOf(outcome.unknown).value->setText(answer);
+    laSolveUnrounded->setText(SolveText::Unrounded(outcome, request.answerUnit));
+    laSolveMessage->setText(outcome.note ? SolveText::Note(*outcome.note, names) : QString());
+    meSolveWorking->setPlainText(
+        SolveText::Working(request.relation, outcome, request).join(u'\n'));
+    //: What a screen reader says when the answer changes: "Mass: 50.0 g".
+    const QString announced = tr("%1: %2 %3")
+                                  .arg(RowOf(outcome.unknown).value->accessibleName(), answer,
+                                       cobSolveAnswerUnit->currentText());
+    if (announced != announced_) {
+        announced_ = announced;
+        Announce(edSolveAnswer, announced);
+    }
+}
+
+void TfSolve::ShowProblem(const QString& line) {
+    edSolveAnswer->clear();
+    if (answered_) {
+        RowOf(*answered_).value->clear();
+    }
+    laSolveUnrounded->clear();
+    meSolveWorking->clear();
+    laSolveMessage->setText(line);
+    announced_.clear();
+}
+
+void TfSolve::Prefill(const SolverPrefill& prefill, const std::vector<MainText>& texts,
+                      const std::optional<std::string>& material) {
+    cobRelation->setCurrentIndex(static_cast<int>(prefill.relation));
+    // The main window takes two temperatures wherever the solver could take Δt instead.
+    if (kalorium::RelationOf(prefill.relation).differenceOrTemperatures) {
+        rbSolveByTemperatures->setChecked(true);
+    }
+    (prefill.vaporization ? rbSolveVaporization : rbSolveFusion)->setChecked(true);
+    RowOf(prefill.unknown).unknown->setChecked(true);
+    // The main window's values replace what the rows held, the unknown's included.
+    MarkUnknown(std::nullopt);
+    if (filled_) {
+        SetEditableState(RowOf(*filled_).value);
+        RowOf(*filled_).unit->setEnabled(true);
+        filled_.reset();
+    }
+    for (const MainText& text : texts) {
+        Row& row = RowOf(text.field.to);
+        row.value->setText(text.text);
+        row.unit->setCurrentIndex(row.unit->findData(static_cast<int>(text.field.unit)));
+    }
+    ApplyRelation();
+    const int item = cobSolveMaterial->findText(material ? Q(*material) : Q(kCustomItem));
+    if (item >= 0) {
+        cobSolveMaterial->setCurrentIndex(item);
+    }
+    ShowConstant();
+    SolveNow();
+}

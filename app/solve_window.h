@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "materials/material_table.h"
+#include "solver/relations.h"
+#include "solver/solve.h"
+#include "solver/solve_materials.h"
+#include "ui_solve_window.h"
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+// The solver window: one relation solved for the quantity the student marks as unknown, in the
+// units the problem gives. Not modal; Escape and Close hide it, and it keeps its values for
+// the rest of the run. The answer follows every change: the window reads its fields into a
+// kalorium::SolveRequest, solver/solve.h solves it, and the window words the outcome
+// (app/solve_text.h). A problem is one line in laSolveMessage; nothing typed is lost.
+//
+// Each quantity is a row: rbSolve<Key> marks it as the unknown, edSolve<Key> holds its value
+// and cobSolve<Key>Unit its unit; the keys and units are solver/relations.h's. The unknown's
+// field shows the answer, read-only, and keeps what was typed in it for when it is a given
+// value again; its unit list and cobSolveAnswerUnit are the same choice.
+class TfSolve : public QDialog, private Ui::TfSolve {
+    Q_OBJECT
+
+public:
+    TfSolve(QWidget* parent, const kalorium::TMaterials& materials);
+
+    // A field of the main window as it takes part in the solver: its text and where it goes.
+    struct MainText {
+        kalorium::PrefilledField field;
+        QString text;
+    };
+    // Sets the window up as the main window's calculation: the relation, the values typed
+    // there in the main window's units, the material by its name, and its result as the
+    // unknown.
+    void Prefill(const kalorium::SolverPrefill& prefill, const std::vector<MainText>& texts,
+                 const std::optional<std::string>& material);
+
+    // The keyboard focus on the unknown's button, where the student marks another one.
+    void FocusUnknown();
+
+    // The handlers, named after the control and the event.
+    void cobRelationChange();
+    void cobSolveMaterialChange();
+    void rbSolveUnknownChange();
+    void rbSolveTemperaturesChange();
+    void rbSolveLatentChange();
+    void cobSolveAnswerUnitChange();
+    void SolveNow();
+
+private:
+    struct Row {
+        kalorium::SolveQuantity quantity;
+        QRadioButton* unknown = nullptr;
+        QLineEdit* value = nullptr;
+        QComboBox* unit = nullptr;
+        QString typed;  // what the field held before it became the unknown or a material's
+    };
+
+    void SetUpRows();
+    void SetUpLists();
+    void WireHandlers();
+    void ApplyRelation();
+    // Lays the relation's rows out in its order, each on the Tab path in that order.
+    void ArrangeRows();
+    void FillMaterialList(const std::string& remembered);
+    void ShowConstant();
+    void UpdateTabStops();
+
+    kalorium::Relation CurrentRelation() const;
+    bool Shown(kalorium::SolveQuantity quantity) const;
+    std::optional<kalorium::SolveQuantity> Unknown() const;
+    kalorium::Unit UnitOfRow(const Row& row) const;
+    bool ConstantFromTable() const;
+    std::optional<std::string> Source() const;
+    kalorium::SolveRequest Request() const;
+    void ShowOutcome(const kalorium::SolveOutcome& outcome);
+    void ShowProblem(const QString& line);
+    // Marks quantity as the unknown: its field answers, the one before gets its text back.
+    void MarkUnknown(std::optional<kalorium::SolveQuantity> quantity);
+
+    Row& RowOf(kalorium::SolveQuantity quantity) {
+        return rows_[static_cast<std::size_t>(quantity)];
+    }
+    const Row& RowOf(kalorium::SolveQuantity quantity) const {
+        return rows_[static_cast<std::size_t>(quantity)];
+    }
+
+    const kalorium::TMaterials& materials_;
+    std::array<Row, kalorium::kSolveQuantityCount> rows_{};
+    std::optional<kalorium::SolveQuantity> answered_;  // the row that shows the answer
+    std::optional<kalorium::SolveQuantity> filled_;    // the row a material filled in
+    QString announced_;
+};
