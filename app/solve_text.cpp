@@ -30,7 +30,7 @@ int FiguresOfText(const std::string& text) {
 }
 
 QString UnitSymbol(Unit unit) {
-    return Q(UnitOf(unit).symbol);
+    return unit == Unit::NoUnit ? QString() : SolveText::UnitName(unit);
 }
 
 // "50.0 g", or the bare number where there is no unit.
@@ -104,9 +104,14 @@ public:
 
 private:
     void Add(QStringList& lines, const SolveFormulaStep& s) const {
-        lines << FormulaWithSymbols(relation_, s.formula);
+        const QString formula = FormulaWithSymbols(relation_, s.formula);
         if (s.formula == RelationOf(relation_).formula) {
+            //: The first line of the solver's working: "Relation: Q = c · m · Δt".
+            lines << SolveText::tr("Relation: %1").arg(formula);
             AddRule(lines);
+        } else {
+            //: The relation solved for the unknown: "Rearranged: m = Q / (c · Δt)".
+            lines << SolveText::tr("Rearranged: %1").arg(formula);
         }
     }
 
@@ -301,7 +306,98 @@ QString SolveText::KeyNote() {
 }
 
 QString SolveText::UnitName(Unit unit) {
-    return unit == Unit::NoUnit ? tr("no unit") : UnitSymbol(unit);
+    // The units' words, for a translation that writes them its own way.
+    switch (unit) {
+        case Unit::Celsius:
+            return tr("°C");
+        case Unit::Fahrenheit:
+            return tr("°F");
+        case Unit::Kelvin:
+            return tr("K");
+        case Unit::CelsiusDifference:
+            return tr("°C");
+        case Unit::KelvinDifference:
+            return tr("K");
+        case Unit::FahrenheitDifference:
+            return tr("°F");
+        case Unit::Millimetre:
+            return tr("mm");
+        case Unit::Centimetre:
+            return tr("cm");
+        case Unit::Metre:
+            return tr("m");
+        case Unit::Kilometre:
+            return tr("km");
+        case Unit::SquareMillimetre:
+            return tr("mm²");
+        case Unit::SquareCentimetre:
+            return tr("cm²");
+        case Unit::SquareMetre:
+            return tr("m²");
+        case Unit::Millilitre:
+            return tr("mL");
+        case Unit::CubicCentimetre:
+            return tr("cm³");
+        case Unit::Litre:
+            return tr("L");
+        case Unit::CubicMetre:
+            return tr("m³");
+        case Unit::Gram:
+            return tr("g");
+        case Unit::Kilogram:
+            return tr("kg");
+        case Unit::Tonne:
+            return tr("t");
+        case Unit::Joule:
+            return tr("J");
+        case Unit::Kilojoule:
+            return tr("kJ");
+        case Unit::Megajoule:
+            return tr("MJ");
+        case Unit::Calorie:
+            return tr("cal");
+        case Unit::Kilocalorie:
+            return tr("kcal");
+        case Unit::Watt:
+            return tr("W");
+        case Unit::Kilowatt:
+            return tr("kW");
+        case Unit::Megawatt:
+            return tr("MW");
+        case Unit::Second:
+            return tr("s");
+        case Unit::Minute:
+            return tr("min");
+        case Unit::Hour:
+            return tr("h");
+        case Unit::Day:
+            return tr("d");
+        case Unit::JoulePerKilogramDegree:
+            return tr("J/kg·°C");
+        case Unit::KilojoulePerKilogramDegree:
+            return tr("kJ/kg·°C");
+        case Unit::CaloriePerGramDegree:
+            return tr("cal/g·°C");
+        case Unit::KilocaloriePerKilogramDegree:
+            return tr("kcal/kg·°C");
+        case Unit::JoulePerKilogram:
+            return tr("J/kg");
+        case Unit::KilojoulePerKilogram:
+            return tr("kJ/kg");
+        case Unit::CaloriePerGram:
+            return tr("cal/g");
+        case Unit::KilocaloriePerKilogram:
+            return tr("kcal/kg");
+        case Unit::PerDegree:
+            return tr("1/°C");
+        case Unit::MillionthPerDegree:
+            return tr("10⁻⁶/°C");
+        case Unit::WattPerMetreDegree:
+            return tr("W/m·°C");
+        case Unit::NoUnit:
+            return tr("no unit");
+    }
+    return {};
 }
 
 QString SolveText::Symbol(Relation relation, SolveQuantity quantity) {

@@ -30,7 +30,7 @@ public:
     // The key to the solver, named in the main window's result field after the working's:
     // "Alt+P solves for another quantity".
     static QString KeyNote();
-    // The unit as a list shows it; "no unit" for a quantity without one.
+    // The unit as the lists and the working write it; "no unit" for a quantity without one.
     static QString UnitName(kalorium::Unit unit);
     // The symbol of a quantity in a relation: the radiation's temperatures are in kelvin, T₁ and
     // T₂.

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "app/solve_text.h"
+#include "app/words.h"
 #include "core/number_text.h"
 #include "materials/material_selection.h"
 #include "widgets/accessibility.h"
@@ -151,7 +152,7 @@ void TfSolve::ApplyRelation() {
         // A relation starts with what the main window computes.
         RowOf(relation.result).unknown->setChecked(true);
     }
-    FillMaterialList(S(cobSolveMaterial->currentText()));
+    FillMaterialList(Remembered());
     MarkUnknown(Unknown());
     ShowConstant();
     UpdateTabStops();
@@ -197,8 +198,10 @@ void TfSolve::FillMaterialList(const std::string& remembered) {
             return;
         case MaterialSource::Materials: {
             const MaterialList list = SolverMaterials(CurrentRelation(), materials_, remembered);
+            // Each item holds its name as the data file has it; the custom entry is worded.
             for (const std::string& item : list.items) {
-                cobSolveMaterial->addItem(Q(item));
+                const QByteArray name = QByteArray::fromStdString(item);
+                cobSolveMaterial->addItem(item == kCustomItem ? CustomItemText() : Q(item), name);
             }
             cobSolveMaterial->setCurrentIndex(list.selected);
             return;
@@ -212,7 +215,7 @@ void TfSolve::FillMaterialList(const std::string& remembered) {
             for (const QString& object : objects) {
                 cobSolveMaterial->addItem(object);
             }
-            cobSolveMaterial->addItem(Q(kCustomItem));
+            cobSolveMaterial->addItem(CustomItemText());
             const int rememberedIndex = cobSolveMaterial->findText(Q(remembered));
             cobSolveMaterial->setCurrentIndex(rememberedIndex < 0 ? 0 : rememberedIndex);
             return;
@@ -227,7 +230,13 @@ bool TfSolve::ConstantFromTable() const {
 }
 
 std::optional<std::string> TfSolve::Source() const {
-    return ConstantFromTable() ? std::optional(S(cobSolveMaterial->currentText())) : std::nullopt;
+    return ConstantFromTable() ? std::optional(Remembered()) : std::nullopt;
+}
+
+std::string TfSolve::Remembered() const {
+    // A material is known by its name in the data file, an object by its words.
+    const QVariant name = cobSolveMaterial->currentData();
+    return name.isValid() ? name.toByteArray().toStdString() : S(cobSolveMaterial->currentText());
 }
 
 void TfSolve::ShowConstant() {
@@ -237,8 +246,7 @@ void TfSolve::ShowConstant() {
         const int item = cobSolveMaterial->currentIndex();
         if (relation.materials == MaterialSource::Objects) {
             value = kRadiationObjects[static_cast<std::size_t>(item)].emissivity;
-        } else if (const TMaterial* material =
-                       FindLastMaterial(materials_, S(cobSolveMaterial->currentText()))) {
+        } else if (const TMaterial* material = FindLastMaterial(materials_, Remembered())) {
             value =
                 ConstantOfMaterial(CurrentRelation(), rbSolveVaporization->isChecked(), *material);
         }
@@ -427,7 +435,10 @@ void TfSolve::Prefill(const SolverPrefill& prefill, const std::vector<MainText>&
         row.unit->setCurrentIndex(row.unit->findData(static_cast<int>(text.field.unit)));
     }
     ApplyRelation();
-    const int item = cobSolveMaterial->findText(material ? Q(*material) : Q(kCustomItem));
+    const int item =
+        material ? std::max(cobSolveMaterial->findData(QByteArray::fromStdString(*material)),
+                            cobSolveMaterial->findText(Q(*material)))
+                 : cobSolveMaterial->count() - 1;
     if (item >= 0) {
         cobSolveMaterial->setCurrentIndex(item);
     }

@@ -81,6 +81,8 @@ private:
     kalorium::Unit UnitOfRow(const Row& row) const;
     bool ConstantFromTable() const;
     std::optional<std::string> Source() const;
+    // The chosen material's name as the data file has it, or the chosen object's words.
+    std::string Remembered() const;
     kalorium::SolveRequest Request() const;
     void ShowOutcome(const kalorium::SolveOutcome& outcome);
     void ShowProblem(const QString& line);

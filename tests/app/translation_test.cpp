@@ -313,6 +313,41 @@ TEST_F(PseudoTranslation, TheWorkingOfEveryMode) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// The solver after each of its relations: every control, list item, name and working line, a
+// problem's line and a note included.
+TEST_F(PseudoTranslation, TheSolverWindowInEveryRelation) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const std::set<std::string> names = MaterialNames();
+    VisibleTexts texts(names);
+    Trigger("acSolve");
+    auto* solver = Window().findChild<QWidget*>(QStringLiteral("fSolve"));
+    ASSERT_NE(solver, nullptr);
+    auto* relations = Find<QComboBox>("cobRelation");
+    for (int relation = 0; relation < relations->count(); ++relation) {
+        Choose("cobRelation", relation);
+        for (auto* edit : solver->findChildren<QLineEdit*>()) {
+            if (edit->isVisibleTo(solver) && !edit->isReadOnly()) {
+                edit->setText(QStringLiteral("2"));
+                emit edit->textEdited(edit->text());
+            }
+        }
+        texts.AddWindow(*solver, QStringLiteral("relation %1").arg(relation));
+        for (const QString& line :
+             solver->findChild<QPlainTextEdit*>()->toPlainText().split(u'\n', Qt::SkipEmptyParts)) {
+            texts.Add(QStringLiteral("working of relation %1").arg(relation), line);
+        }
+    }
+    auto* mass = Find<QLineEdit>("edSolveMass");
+    Choose("cobRelation", 4);
+    mass->setText(QStringLiteral("50 g"));
+    emit mass->textEdited(mass->text());
+    texts.AddWindow(*solver, QStringLiteral("a unit typed"));
+    EXPECT_TRUE(Find<QLabel>("laSolveMessage")->text().contains(QStringLiteral("50 g")));
+    ExpectAllWrapped(texts);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(PseudoTranslation, DataErrorsAndTheHotColdWarning) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
