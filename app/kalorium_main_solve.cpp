@@ -41,7 +41,7 @@ void TfKalorium::ShowSolver() {
     const bool typed = std::ranges::any_of(
         texts, [](const TfSolve::MainText& text) { return !text.text.isEmpty(); });
     if (typed) {
-        fSolve->Prefill(prefill, texts, WorkingSource());
+        fSolve->Prefill(prefill, texts, ConstantSource());
     }
     fSolve->show();
     fSolve->raise();

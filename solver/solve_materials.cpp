@@ -1,6 +1,6 @@
 #include "solver/solve_materials.h"
 
-#include "core/mode_table.h"
+#include "modes/mode.h"
 
 namespace kalorium {
 namespace {
@@ -96,7 +96,7 @@ std::optional<SolveLimit> LimitOf(Relation relation, bool vaporization) {
     const Unit shown = SolveQuantityOf(*constant).units.front();
     return SolveLimit{ToBase(limit->lowest, shown),
                       ToBase(limit->highest, shown),
-                      limit->absolute,
+                      limit->tested == LimitOf::Size,
                       limit->lowestText,
                       limit->highestText,
                       shown};

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc_mode.h"
 #include "core/temperature.h"
 #include "materials/material_selection.h"
 #include "materials/material_table.h"
+#include "modes/calc_mode.h"
+#include "modes/mode_materials.h"
 #include "solver/relations.h"
 #include "solver/solve.h"
 
