@@ -8,51 +8,6 @@ namespace kalorium {
 namespace {
 
 using enum SolveQuantity;
-using enum Unit;
-
-constexpr Unit kTemperatureUnits[] = {Celsius, Fahrenheit, Kelvin};
-constexpr Unit kDifferenceUnits[] = {CelsiusDifference, KelvinDifference, FahrenheitDifference};
-// The main window's units first: a change in length in mm, a length in m, a thickness in cm.
-constexpr Unit kLengthChangeUnits[] = {Millimetre, Centimetre, Metre, Kilometre};
-constexpr Unit kLengthUnits[] = {Metre, Millimetre, Centimetre, Kilometre};
-constexpr Unit kThicknessUnits[] = {Centimetre, Millimetre, Metre, Kilometre};
-constexpr Unit kAreaUnits[] = {SquareMetre, SquareMillimetre, SquareCentimetre};
-constexpr Unit kVolumeChangeUnits[] = {Millilitre, CubicCentimetre, Litre, CubicMetre};
-constexpr Unit kVolumeUnits[] = {Litre, Millilitre, CubicCentimetre, CubicMetre};
-constexpr Unit kMassUnits[] = {Kilogram, Gram, Tonne};
-constexpr Unit kHeatUnits[] = {Kilojoule, Joule, Megajoule, Calorie, Kilocalorie};
-constexpr Unit kPowerUnits[] = {Watt, Kilowatt, Megawatt};
-constexpr Unit kTimeUnits[] = {Second, Minute, Hour, Day};
-constexpr Unit kSpecificHeatUnits[] = {JoulePerKilogramDegree, KilojoulePerKilogramDegree,
-                                       CaloriePerGramDegree, KilocaloriePerKilogramDegree};
-constexpr Unit kLatentHeatUnits[] = {KilojoulePerKilogram, JoulePerKilogram, CaloriePerGram,
-                                     KilocaloriePerKilogram};
-constexpr Unit kExpansionUnits[] = {PerDegree, MillionthPerDegree};
-constexpr Unit kConductivityUnits[] = {WattPerMetreDegree};
-constexpr Unit kRatioUnits[] = {NoUnit};
-
-constexpr SolveQuantityRow kQuantities[] = {
-    {Temp1, "Temp1", "t₁", kTemperatureUnits, false},
-    {Temp2, "Temp2", "t₂", kTemperatureUnits, false},
-    {TempDiff, "TempDiff", "Δt", kDifferenceUnits, false},
-    {LengthChange, "LengthChange", "ΔL", kLengthChangeUnits, false},
-    {Alpha, "Alpha", "α", kExpansionUnits, false},
-    {Length, "Length", "L", kLengthUnits, true},
-    {VolumeChange, "VolumeChange", "ΔV", kVolumeChangeUnits, false},
-    {Beta, "Beta", "β", kExpansionUnits, false},
-    {Volume, "Volume", "V", kVolumeUnits, true},
-    {Heat, "Heat", "Q", kHeatUnits, false},
-    {SpecHeat, "SpecHeat", "c", kSpecificHeatUnits, true},
-    {Mass, "Mass", "m", kMassUnits, true},
-    {LatentHeat, "LatentHeat", "L", kLatentHeatUnits, true},
-    {Power, "Power", "P", kPowerUnits, false},
-    {Conductivity, "Conductivity", "λ", kConductivityUnits, true},
-    {Area, "Area", "A", kAreaUnits, true},
-    {Thickness, "Thickness", "d", kThicknessUnits, true},
-    {Emissivity, "Emissivity", "e", kRatioUnits, true},
-    {Time, "Time", "t", kTimeUnits, true},
-};
-static_assert(std::size(kQuantities) == kSolveQuantityCount);
 
 constexpr SolveQuantity kDifference[] = {Temp1, Temp2, TempDiff};
 constexpr SolveQuantity kLinear[] = {LengthChange, Alpha, Length, TempDiff, Temp1, Temp2};
@@ -85,11 +40,6 @@ constexpr RelationRow kRelations[] = {
 static_assert(std::size(kRelations) == kRelationCount);
 
 constexpr bool InOrder() {
-    for (std::size_t i = 0; i < std::size(kQuantities); ++i) {
-        if (static_cast<std::size_t>(kQuantities[i].quantity) != i) {
-            return false;
-        }
-    }
     for (std::size_t i = 0; i < std::size(kRelations); ++i) {
         if (static_cast<std::size_t>(kRelations[i].relation) != i) {
             return false;
@@ -97,13 +47,9 @@ constexpr bool InOrder() {
     }
     return true;
 }
-static_assert(InOrder(), "the rows follow the order of their enums");
+static_assert(InOrder(), "the rows follow the order of Relation");
 
 }  // namespace
-
-const SolveQuantityRow& SolveQuantityOf(SolveQuantity quantity) {
-    return kQuantities[static_cast<std::size_t>(quantity)];
-}
 
 const RelationRow& RelationOf(Relation relation) {
     return kRelations[static_cast<std::size_t>(relation)];

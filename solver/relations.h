@@ -5,48 +5,11 @@
 #include <span>
 #include <string_view>
 
-#include "solver/solve_units.h"
+#include "modes/quantities.h"
 
-// What the solver window offers: the relations in the order of its list, the quantities each
-// one takes, and the units each quantity can be given in. Each quantity is one row of the
-// window (a value, a unit list and the choice of it as the unknown), named after its key.
+// What the solver window offers: the relations in the order of its list and the quantities
+// each one takes; the quantities' rows and units are the quantity table's (modes/quantities.h).
 namespace kalorium {
-
-enum class SolveQuantity {
-    Temp1,
-    Temp2,
-    TempDiff,
-    LengthChange,
-    Alpha,
-    Length,
-    VolumeChange,
-    Beta,
-    Volume,
-    Heat,
-    SpecHeat,
-    Mass,
-    LatentHeat,
-    Power,
-    Conductivity,
-    Area,
-    Thickness,
-    Emissivity,
-    Time,
-};
-inline constexpr std::size_t kSolveQuantityCount = 19;
-
-struct SolveQuantityRow {
-    SolveQuantity quantity;
-    std::string_view key;         // the window's names: edSolve<key>, cobSolve<key>Unit
-    std::string_view symbol;      // UTF-8, as the working writes it
-    std::span<const Unit> units;  // the first is the main window's unit, where it has one
-    // A negative value has no meaning: a mass, a length, a time, a material constant.
-    bool notNegative = false;
-};
-
-//   SolveQuantityOf(SolveQuantity::Mass) -> {Mass, "Mass", "m", {kg, g, t}, not negative}
-//   SolveQuantityOf(SolveQuantity::TempDiff).units -> {°C, K, °F} (differences)
-const SolveQuantityRow& SolveQuantityOf(SolveQuantity quantity);
 
 enum class Relation {
     TemperatureDifference,  // Δt = t₂ − t₁

@@ -7,10 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "modes/quantities.h"
 #include "solver/number_forms.h"
 #include "solver/rearrangements.h"
 #include "solver/relations.h"
-#include "solver/solve_units.h"
 
 // The solver: one relation solved for the quantity the student marks as unknown, from the
 // others as typed, each in its own unit; with the working a book would write, or the one

@@ -1,8 +1,6 @@
-#include "solver/solve_units.h"
+#include "modes/quantities.h"
 
 #include <gtest/gtest.h>
-
-#include "solver/relations.h"
 
 namespace kalorium {
 namespace {
@@ -74,6 +72,12 @@ TEST(SolveUnits, EveryQuantityOffersUnitsOfOneDimensionOnly) {
             EXPECT_EQ(UnitOf(unit).dimension, UnitOf(row.units.front()).dimension);
         }
     }
+}
+
+TEST(SolveUnits, TheMainWindowsQuantitiesTakeTheirFactorsFromTheUnitRows) {
+    EXPECT_EQ(QuantityOf(Term::Thickness).toSi, UnitOf(Unit::Centimetre).toBase);
+    EXPECT_EQ(QuantityOf(Term::Volume).toSi, UnitOf(Unit::Litre).toBase);
+    EXPECT_EQ(QuantityOf(Term::Mass).toSi, UnitOf(Unit::Kilogram).toBase);
 }
 
 TEST(SolveUnits, TheMainWindowsUnitComesFirst) {
