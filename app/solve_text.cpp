@@ -195,7 +195,7 @@ private:
     // A value put into a formula, in the formula's unit, in brackets where it has a unit.
     QString ValueOfKey(std::string_view key, const SolveValues& values) const {
         if (key == "Sigma") {
-            return QStringLiteral("(%1 W/m²·K⁴)").arg(Styled(kSolverStefanBoltzmann, kAllFigures));
+            return QStringLiteral("(%1 W/m²·K⁴)").arg(Styled(kStefanBoltzmann, kAllFigures));
         }
         if (key == "Abs1" || key == "Abs2") {
             const SolveQuantity temperature =

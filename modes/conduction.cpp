@@ -7,6 +7,7 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
+using enum SolveQuantity;
 
 constexpr CaptionRule kConductionCaptions[] = {
     {Constant, TextId::ThermalConductivityCaption},
@@ -58,6 +59,37 @@ void ConductionWorking(const WorkingInput& in, std::optional<std::string> source
         in.terms.result});
 }
 
+// The relation solved for each of its quantities (modes/solved.h), in the formulas' units.
+using V = const SolveValues&;
+// P = λ · A · Δt / d.
+constexpr SolveQuantity kThicknessOnly[] = {Thickness};
+constexpr SolveQuantity kAreaDiff[] = {Area, TempDiff};
+constexpr SolveQuantity kConductivityDiff[] = {Conductivity, TempDiff};
+constexpr SolveQuantity kPowerOnly[] = {Power};
+constexpr SolveQuantity kConductivityArea[] = {Conductivity, Area};
+constexpr Rearrangement kConductionSolved[] = {
+    {Power, "{Power} = {Conductivity} · {Area} · {TempDiff} / {Thickness}", kThicknessOnly,
+     [](V v) -> SolvedValue {
+         return Div(Mul(Mul(v[Conductivity], v[Area]), v[TempDiff]), v[Thickness]);
+     }},
+    {Conductivity, "{Conductivity} = {Power} · {Thickness} / ({Area} · {TempDiff})", kAreaDiff,
+     [](V v) -> SolvedValue {
+         return Div(Mul(v[Power], v[Thickness]), Mul(v[Area], v[TempDiff]));
+     }},
+    {Area, "{Area} = {Power} · {Thickness} / ({Conductivity} · {TempDiff})", kConductivityDiff,
+     [](V v) -> SolvedValue {
+         return Div(Mul(v[Power], v[Thickness]), Mul(v[Conductivity], v[TempDiff]));
+     }},
+    {Thickness, "{Thickness} = {Conductivity} · {Area} · {TempDiff} / {Power}", kPowerOnly,
+     [](V v) -> SolvedValue {
+         return Div(Mul(Mul(v[Conductivity], v[Area]), v[TempDiff]), v[Power]);
+     }},
+    {TempDiff, "{TempDiff} = {Power} · {Thickness} / ({Conductivity} · {Area})", kConductivityArea,
+     [](V v) -> SolvedValue {
+         return Div(Mul(v[Power], v[Thickness]), Mul(v[Conductivity], v[Area]));
+     }},
+};
+
 constexpr ModeRow kConduction{
     .mode = CalcMode::Conduction,
     .title = TextId::ConductionTitle,
@@ -83,6 +115,7 @@ constexpr ModeRow kConduction{
         .listed2 = {},
         .lines = {std::nullopt, WorkingLine::ConductionFormula, WorkingLine::ConductionSubstitution,
                   WorkingLine::PowerSymbol},
+        .solved = kConductionSolved,
     }),
     .jouleUnit = HeatUnit::Joule,
     .checks = {.constant = Term::Conductivity, .hotFirst = true},

@@ -6,6 +6,7 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
+using enum SolveQuantity;
 
 constexpr CaptionRule kLinearCaptions[] = {
     {FirstKind, TextId::LinearExpansionKind},     {SecondKind, TextId::VolumeExpansionKind},
@@ -45,6 +46,38 @@ void ExpansionWorking(const WorkingInput& in, std::optional<std::string> source,
                    in.terms.amount, kThousand, in.terms.result, ""});
 }
 
+// The relation solved for each of its quantities (modes/solved.h), in the formulas' units.
+using V = const SolveValues&;
+// ΔL = α · L · Δt.
+constexpr SolveQuantity kLengthDiff[] = {Length, TempDiff};
+constexpr SolveQuantity kAlphaDiff[] = {Alpha, TempDiff};
+constexpr SolveQuantity kAlphaLength[] = {Alpha, Length};
+constexpr Rearrangement kLinearSolved[] = {
+    {LengthChange, "{LengthChange} = {Alpha} · {Length} · {TempDiff}", kNoDivisor,
+     [](V v) -> SolvedValue { return Mul(Mul(v[Alpha], v[Length]), v[TempDiff]); }},
+    {Alpha, "{Alpha} = {LengthChange} / ({Length} · {TempDiff})", kLengthDiff,
+     [](V v) -> SolvedValue { return Div(v[LengthChange], Mul(v[Length], v[TempDiff])); }},
+    {Length, "{Length} = {LengthChange} / ({Alpha} · {TempDiff})", kAlphaDiff,
+     [](V v) -> SolvedValue { return Div(v[LengthChange], Mul(v[Alpha], v[TempDiff])); }},
+    {TempDiff, "{TempDiff} = {LengthChange} / ({Alpha} · {Length})", kAlphaLength,
+     [](V v) -> SolvedValue { return Div(v[LengthChange], Mul(v[Alpha], v[Length])); }},
+};
+
+// ΔV = β · V · Δt.
+constexpr SolveQuantity kVolumeDiff[] = {Volume, TempDiff};
+constexpr SolveQuantity kBetaDiff[] = {Beta, TempDiff};
+constexpr SolveQuantity kBetaVolume[] = {Beta, Volume};
+constexpr Rearrangement kVolumeSolved[] = {
+    {VolumeChange, "{VolumeChange} = {Beta} · {Volume} · {TempDiff}", kNoDivisor,
+     [](V v) -> SolvedValue { return Mul(Mul(v[Beta], v[Volume]), v[TempDiff]); }},
+    {Beta, "{Beta} = {VolumeChange} / ({Volume} · {TempDiff})", kVolumeDiff,
+     [](V v) -> SolvedValue { return Div(v[VolumeChange], Mul(v[Volume], v[TempDiff])); }},
+    {Volume, "{Volume} = {VolumeChange} / ({Beta} · {TempDiff})", kBetaDiff,
+     [](V v) -> SolvedValue { return Div(v[VolumeChange], Mul(v[Beta], v[TempDiff])); }},
+    {TempDiff, "{TempDiff} = {VolumeChange} / ({Beta} · {Volume})", kBetaVolume,
+     [](V v) -> SolvedValue { return Div(v[VolumeChange], Mul(v[Beta], v[Volume])); }},
+};
+
 constexpr ModeRow kExpansion{
     .mode = CalcMode::Expansion,
     .title = TextId::ExpansionTitle,
@@ -68,6 +101,7 @@ constexpr ModeRow kExpansion{
             .solidsOnly = true,
             .lines = {WorkingLine::LinearVariant, WorkingLine::LinearExpansionFormula,
                       WorkingLine::LinearExpansionSubstitution, WorkingLine::LengthChangeSymbol},
+            .solved = kLinearSolved,
         },
         {
             .captions = kVolumeCaptions,
@@ -78,6 +112,7 @@ constexpr ModeRow kExpansion{
             .listed2 = {},
             .lines = {WorkingLine::VolumeVariant, WorkingLine::VolumeExpansionFormula,
                       WorkingLine::VolumeExpansionSubstitution, WorkingLine::VolumeChangeSymbol},
+            .solved = kVolumeSolved,
         },
     }},
     .jouleUnit = HeatUnit::Joule,

@@ -13,6 +13,7 @@
 #include "modes/calc_mode.h"
 #include "modes/calc_values.h"
 #include "modes/calculation.h"
+#include "modes/solved.h"
 #include "modes/text_ids.h"
 #include "modes/working_steps.h"
 
@@ -158,6 +159,9 @@ struct ModeVariant {
     ListedConstant listed2;                      // the melting or boiling point
     bool solidsOnly = false;                     // the material list offers only solids
     WorkingLines lines;
+    // The variant's relation solved for each of its quantities, for the solver; written beside
+    // the formula in the mode's file. Empty where the mode has no relation to solve.
+    std::span<const Rearrangement> solved = {};
 };
 
 // Which choice picks the variant of a mode: the first kind is variant 0, the second variant 1.

@@ -7,6 +7,7 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
+using enum SolveQuantity;
 
 constexpr CaptionRule kFusionCaptions[] = {
     {FirstKind, TextId::MeltingKind},
@@ -74,6 +75,20 @@ constexpr WorkingLines Lines(WorkingLine variant) {
             WorkingLine::HeatSymbol};
 }
 
+// The relation solved for each of its quantities (modes/solved.h), in the formulas' units.
+using V = const SolveValues&;
+// Q = m · L.
+constexpr SolveQuantity kLatentOnly[] = {LatentHeat};
+constexpr SolveQuantity kMassOnly[] = {Mass};
+constexpr Rearrangement kPhaseSolved[] = {
+    {Heat, "{Heat} = {Mass} · {LatentHeat}", kNoDivisor,
+     [](V v) -> SolvedValue { return Mul(v[Mass], v[LatentHeat]); }},
+    {Mass, "{Mass} = {Heat} / {LatentHeat}", kLatentOnly,
+     [](V v) -> SolvedValue { return Div(v[Heat], v[LatentHeat]); }},
+    {LatentHeat, "{LatentHeat} = {Heat} / {Mass}", kMassOnly,
+     [](V v) -> SolvedValue { return Div(v[Heat], v[Mass]); }},
+};
+
 constexpr ModeRow kPhases{
     .mode = CalcMode::Phases,
     .title = TextId::PhasesTitle,
@@ -95,6 +110,7 @@ constexpr ModeRow kPhases{
                        Fixed(MaterialConstant::FusionKcal, 2)},
             .listed2 = Fixed(MaterialConstant::MeltingPoint, 1),
             .lines = Lines(WorkingLine::MeltingVariant),
+            .solved = kPhaseSolved,
         },
         {
             .captions = kVaporizationCaptions,
@@ -104,6 +120,7 @@ constexpr ModeRow kPhases{
             .listed = {Fixed(MaterialConstant::VaporKJ, 2), Fixed(MaterialConstant::VaporKcal, 2)},
             .listed2 = Fixed(MaterialConstant::BoilingPoint, 1),
             .lines = Lines(WorkingLine::VaporizationVariant),
+            .solved = kPhaseSolved,
         },
     }},
     .jouleUnit = HeatUnit::Kilojoule,

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/temperature.h"
-
 #include "modes/text_ids.h"
 #include "modes/working_steps.h"
 
@@ -19,8 +18,9 @@ namespace kalorium {
 // The units a problem gives its values in, each one row: the kind of quantity it measures,
 // its symbol as the working writes it (UTF-8), and its factor to the unit the formulas compute
 // in. Temperatures are the exception: they convert through the three scales
-// (core/temperature.h), not by a factor. The main window's quantities above take their factor
-// from these rows, and the solver offers them for each of its quantities below.
+// (core/temperature.h), not by a factor. The main window's quantities take their factors from
+// these rows, and the solver offers them for each of its quantities.
+
 // What a unit measures; the formulas compute in the first unit of each comment.
 enum class Dimension {
     Temperature,            // °C

@@ -1,4 +1,6 @@
 // Heat radiation: the net heat an object exchanges with its environment by radiation.
+#include <cmath>
+
 #include "core/checked_math.h"
 #include "modes/mode.h"
 
@@ -6,14 +8,13 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
+using enum SolveQuantity;
 
 constexpr CaptionRule kRadiationCaptions[] = {
     {Constant, TextId::ObjectEmissivityCaption},
     {Result, TextId::NetRateOfHeatTransferResult},
     {ResultUnit, TextId::WattUnit},
 };
-
-constexpr double kStefanBoltzmann = 5.67e-8;  // W/(m²·K⁴)
 
 double FourthPower(double x) {
     return Mul(Mul(Mul(x, x), x), x);
@@ -67,6 +68,50 @@ void RadiationWorking(const WorkingInput& in, std::optional<std::string> source,
     steps.emplace_back(DirectionStep{DirectionOf(in.terms.result)});
 }
 
+// The relation solved for each of its quantities (modes/solved.h), in the formulas' units.
+using V = const SolveValues&;
+// P = σ · e · A · (T₂⁴ − T₁⁴), the temperatures in kelvin: T₁ the object, T₂ its environment.
+double FourthPowers(V v) {
+    return Sub(FourthPower(CelsiusToKelvin(v[Temp2])), FourthPower(CelsiusToKelvin(v[Temp1])));
+}
+double RadiatingFactor(V v) {
+    return Mul(Mul(kStefanBoltzmann, v[Emissivity]), v[Area]);
+}
+// The temperature, in °C, whose fourth power in kelvin is the given one; nothing below zero.
+SolvedValue FromFourthPower(double fourthPower) {
+    if (fourthPower < 0) {
+        return std::nullopt;
+    }
+    return KelvinToCelsius(std::sqrt(std::sqrt(fourthPower)));
+}
+constexpr SolveQuantity kAreaTemperatures[] = {Area, TempDiff};
+constexpr SolveQuantity kEmissivityTemperatures[] = {Emissivity, TempDiff};
+constexpr SolveQuantity kEmissivityArea[] = {Emissivity, Area};
+constexpr Rearrangement kRadiationSolved[] = {
+    {Power, "{Power} = {Sigma} · {Emissivity} · {Area} · ({Abs2}⁴ − {Abs1}⁴)", kNoDivisor,
+     [](V v) -> SolvedValue { return Mul(RadiatingFactor(v), FourthPowers(v)); }},
+    {Emissivity, "{Emissivity} = {Power} / ({Sigma} · {Area} · ({Abs2}⁴ − {Abs1}⁴))",
+     kAreaTemperatures,
+     [](V v) -> SolvedValue {
+         return Div(v[Power], Mul(Mul(kStefanBoltzmann, v[Area]), FourthPowers(v)));
+     }},
+    {Area, "{Area} = {Power} / ({Sigma} · {Emissivity} · ({Abs2}⁴ − {Abs1}⁴))",
+     kEmissivityTemperatures,
+     [](V v) -> SolvedValue {
+         return Div(v[Power], Mul(Mul(kStefanBoltzmann, v[Emissivity]), FourthPowers(v)));
+     }},
+    {Temp1, "{Abs1} = ⁴√({Abs2}⁴ − {Power} / ({Sigma} · {Emissivity} · {Area}))", kEmissivityArea,
+     [](V v) -> SolvedValue {
+         return FromFourthPower(
+             Sub(FourthPower(CelsiusToKelvin(v[Temp2])), Div(v[Power], RadiatingFactor(v))));
+     }},
+    {Temp2, "{Abs2} = ⁴√({Abs1}⁴ + {Power} / ({Sigma} · {Emissivity} · {Area}))", kEmissivityArea,
+     [](V v) -> SolvedValue {
+         return FromFourthPower(
+             Add(FourthPower(CelsiusToKelvin(v[Temp1])), Div(v[Power], RadiatingFactor(v))));
+     }},
+};
+
 constexpr ModeRow kRadiation{
     .mode = CalcMode::Radiation,
     .title = TextId::RadiationTitle,
@@ -90,6 +135,7 @@ constexpr ModeRow kRadiation{
         .listed2 = {},
         .lines = {std::nullopt, WorkingLine::RadiationFormula, WorkingLine::RadiationSubstitution,
                   WorkingLine::PowerSymbol},
+        .solved = kRadiationSolved,
     }),
     .jouleUnit = HeatUnit::Joule,
     .checks = {.constant = Term::Emissivity,

@@ -6,6 +6,7 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
+using enum SolveQuantity;
 
 constexpr CaptionRule kTransferCaptions[] = {
     {Constant, TextId::SpecificHeatCaption, CaptionFill::HeatUnit},
@@ -33,6 +34,23 @@ void TransferWorking(const WorkingInput& in, std::optional<std::string> source,
     AddDifferenceTimesProductSteps(in, Term::SpecificHeat, Term::Mass, std::move(source), steps);
 }
 
+// The relation solved for each of its quantities (modes/solved.h), in the formulas' units.
+using V = const SolveValues&;
+// Q = c · m · Δt.
+constexpr SolveQuantity kMassDiff[] = {Mass, TempDiff};
+constexpr SolveQuantity kHeatCapacityDiff[] = {SpecHeat, TempDiff};
+constexpr SolveQuantity kSpecHeatMass[] = {SpecHeat, Mass};
+constexpr Rearrangement kTransferSolved[] = {
+    {Heat, "{Heat} = {SpecHeat} · {Mass} · {TempDiff}", kNoDivisor,
+     [](V v) -> SolvedValue { return Mul(Mul(v[SpecHeat], v[Mass]), v[TempDiff]); }},
+    {SpecHeat, "{SpecHeat} = {Heat} / ({Mass} · {TempDiff})", kMassDiff,
+     [](V v) -> SolvedValue { return Div(v[Heat], Mul(v[Mass], v[TempDiff])); }},
+    {Mass, "{Mass} = {Heat} / ({SpecHeat} · {TempDiff})", kHeatCapacityDiff,
+     [](V v) -> SolvedValue { return Div(v[Heat], Mul(v[SpecHeat], v[TempDiff])); }},
+    {TempDiff, "{TempDiff} = {Heat} / ({SpecHeat} · {Mass})", kSpecHeatMass,
+     [](V v) -> SolvedValue { return Div(v[Heat], Mul(v[SpecHeat], v[Mass])); }},
+};
+
 constexpr ModeRow kTransfer{
     .mode = CalcMode::Transfer,
     .title = TextId::TransferTitle,
@@ -53,6 +71,7 @@ constexpr ModeRow kTransfer{
         .listed2 = {},
         .lines = {std::nullopt, WorkingLine::TransferFormula, WorkingLine::TransferSubstitution,
                   WorkingLine::HeatSymbol},
+        .solved = kTransferSolved,
     }),
     .jouleUnit = HeatUnit::Joule,
     .checks = {.constant = Term::SpecificHeat},

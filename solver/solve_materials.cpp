@@ -19,16 +19,15 @@ Unit TemperatureUnit(TempScale scale) {
     return Unit::Celsius;
 }
 
-// The main window's variant of a relation's mode.
-ModeChoice ChoiceOf(Relation relation, bool vaporization) {
+}  // namespace
+
+ModeChoice ChoiceOfRelation(Relation relation, bool vaporization) {
     ModeChoice choice;
     choice.expansion =
         relation == Relation::VolumeExpansion ? ExpansionKind::Volume : ExpansionKind::Linear;
     choice.phaseChange = vaporization ? PhaseChangeKind::Vaporization : PhaseChangeKind::Fusion;
     return choice;
 }
-
-}  // namespace
 
 std::optional<CalcMode> ModeOfRelation(Relation relation) {
     switch (relation) {
@@ -56,7 +55,7 @@ MaterialList SolverMaterials(Relation relation, const TMaterials& table,
     if (!mode || RelationOf(relation).materials != MaterialSource::Materials) {
         return {};
     }
-    const ModeChoice choice = ChoiceOf(relation, false);
+    const ModeChoice choice = ChoiceOfRelation(relation, false);
     return ListMaterials(*mode, table, CommandFilter(*mode, choice.expansion), remembered);
 }
 
@@ -89,7 +88,7 @@ std::optional<SolveLimit> LimitOf(Relation relation, bool vaporization) {
     }
     // The joule variant's limit, in the unit of the main window's field: the first of the list.
     const ConstantLimit* limit =
-        VariantOf(RowOf(*mode), ChoiceOf(relation, vaporization)).limits[0];
+        VariantOf(RowOf(*mode), ChoiceOfRelation(relation, vaporization)).limits[0];
     if (limit == nullptr) {
         return std::nullopt;
     }

@@ -22,6 +22,10 @@ namespace kalorium {
 // over a time, which the main window does not calculate.
 std::optional<CalcMode> ModeOfRelation(Relation relation);
 
+// The main window's variant of a relation's mode: the kind of expansion, and of phase change.
+//   VolumeExpansion -> {Volume, Fusion, Joule};  PhaseChange, vaporization -> {.., Vaporization}
+ModeChoice ChoiceOfRelation(Relation relation, bool vaporization);
+
 // The material list of a relation, filtered as the main window filters it in that mode
 // (linear expansion offers only solids); the custom entry last. Empty for a relation without a
 // material list or with the objects of radiation.
