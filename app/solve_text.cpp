@@ -105,7 +105,7 @@ public:
 private:
     void Add(QStringList& lines, const SolveFormulaStep& s) const {
         const QString formula = FormulaWithSymbols(relation_, s.formula);
-        if (s.formula == RelationOf(relation_).formula) {
+        if (s.formula == RelationFormula(relation_)) {
             //: The first line of the solver's working: "Relation: Q = c · m · Δt".
             lines << SolveText::tr("Relation: %1").arg(formula);
             AddRule(lines);

@@ -30,7 +30,10 @@ inline constexpr double kStefanBoltzmann = 5.67e-8;
 
 struct Rearrangement {
     SolveQuantity unknown;
-    // As RelationRow::formula: "{Mass} = {Heat} / ({SpecHeat} · {TempDiff})".
+    // As the working writes it, each quantity as its key in braces, which the window replaces
+    // by the symbol or by the value with its unit; {Sigma} is the Stefan-Boltzmann constant,
+    // {Abs1} and {Abs2} the two temperatures in kelvin:
+    //   "{Mass} = {Heat} / ({SpecHeat} · {TempDiff})"
     std::string_view formula;
     // A zero among these leaves no solution. In radiation TempDiff stands for T₂⁴ − T₁⁴, which
     // is zero exactly when the two temperatures are equal.

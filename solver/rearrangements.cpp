@@ -76,6 +76,10 @@ const Rearrangement* RearrangementFor(Relation relation, SolveQuantity unknown) 
     return Find(RearrangementsOf(relation), unknown);
 }
 
+std::string_view RelationFormula(Relation relation) {
+    return RearrangementFor(relation, RelationOf(relation).result)->formula;
+}
+
 const Rearrangement* DifferenceRearrangementFor(bool hotFirst, SolveQuantity unknown) {
     return Find(hotFirst ? std::span<const Rearrangement>(kHotFirstDifference)
                          : std::span<const Rearrangement>(kDifference),

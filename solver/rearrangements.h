@@ -21,6 +21,10 @@ namespace kalorium {
 //   RearrangementFor(Relation::HeatTransfer, Temp1) == nullptr
 const Rearrangement* RearrangementFor(Relation relation, SolveQuantity unknown);
 
+// The relation's own formula, written as Rearrangement::formula: the one solved for its result.
+//   RelationFormula(Relation::HeatOverTime) == "{Heat} = {Power} · {Time}"
+std::string_view RelationFormula(Relation relation);
+
 // The temperature difference of a relation that takes Δt, solved for t₁, t₂ or Δt: t₂ − t₁, or
 // the hot first temperature minus the cold second one.
 const Rearrangement* DifferenceRearrangementFor(bool hotFirst, SolveQuantity unknown);

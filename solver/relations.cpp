@@ -20,22 +20,22 @@ constexpr SolveQuantity kRadiation[] = {Power, Emissivity, Area, Temp1, Temp2};
 constexpr SolveQuantity kOverTime[] = {Heat, Power, Time};
 
 constexpr RelationRow kRelations[] = {
-    {Relation::TemperatureDifference, "{TempDiff} = {Temp2} − {Temp1}", kDifference, false, false,
-     MaterialSource::None, std::nullopt, false, TempDiff},
-    {Relation::LinearExpansion, "{LengthChange} = {Alpha} · {Length} · {TempDiff}", kLinear, true,
-     false, MaterialSource::Materials, Alpha, false, LengthChange},
-    {Relation::VolumeExpansion, "{VolumeChange} = {Beta} · {Volume} · {TempDiff}", kVolume, true,
-     false, MaterialSource::Materials, Beta, false, VolumeChange},
-    {Relation::HeatTransfer, "{Heat} = {SpecHeat} · {Mass} · {TempDiff}", kTransfer, true, false,
-     MaterialSource::Materials, SpecHeat, false, Heat},
-    {Relation::PhaseChange, "{Heat} = {Mass} · {LatentHeat}", kPhase, false, true,
-     MaterialSource::Materials, LatentHeat, false, Heat},
-    {Relation::Conduction, "{Power} = {Conductivity} · {Area} · {TempDiff} / {Thickness}",
-     kConduction, true, false, MaterialSource::Materials, Conductivity, true, Power},
-    {Relation::Radiation, "{Power} = {Sigma} · {Emissivity} · {Area} · ({Abs2}⁴ − {Abs1}⁴)",
-     kRadiation, false, false, MaterialSource::Objects, Emissivity, false, Power},
-    {Relation::HeatOverTime, "{Heat} = {Power} · {Time}", kOverTime, false, false,
-     MaterialSource::None, std::nullopt, false, Heat},
+    {Relation::TemperatureDifference, kDifference, false, false, MaterialSource::None, std::nullopt,
+     false, TempDiff},
+    {Relation::LinearExpansion, kLinear, true, false, MaterialSource::Materials, Alpha, false,
+     LengthChange},
+    {Relation::VolumeExpansion, kVolume, true, false, MaterialSource::Materials, Beta, false,
+     VolumeChange},
+    {Relation::HeatTransfer, kTransfer, true, false, MaterialSource::Materials, SpecHeat, false,
+     Heat},
+    {Relation::PhaseChange, kPhase, false, true, MaterialSource::Materials, LatentHeat, false,
+     Heat},
+    {Relation::Conduction, kConduction, true, false, MaterialSource::Materials, Conductivity, true,
+     Power},
+    {Relation::Radiation, kRadiation, false, false, MaterialSource::Objects, Emissivity, false,
+     Power},
+    {Relation::HeatOverTime, kOverTime, false, false, MaterialSource::None, std::nullopt, false,
+     Heat},
 };
 static_assert(std::size(kRelations) == kRelationCount);
 

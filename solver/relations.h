@@ -32,10 +32,6 @@ enum class MaterialSource {
 
 struct RelationRow {
     Relation relation;
-    // The formula as the working writes it: each quantity as its key in braces, which the
-    // window replaces by the symbol or by the value with its unit. {Sigma} is the
-    // Stefan-Boltzmann constant, {Abs1} and {Abs2} the two temperatures in kelvin.
-    std::string_view formula;
     // The quantities in the window's order; where the relation takes Δt, both the difference
     // and the two temperatures are listed, and the window shows one or the other.
     std::span<const SolveQuantity> quantities;

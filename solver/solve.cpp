@@ -63,7 +63,7 @@ public:
         }
         out_.unknown = *request_.unknown;
         ReadFields();
-        out_.steps.emplace_back(SolveFormulaStep{row_.formula});
+        out_.steps.emplace_back(SolveFormulaStep{RelationFormula(request_.relation)});
         Given();
         Conversions();
         SolveStages();
@@ -163,7 +163,7 @@ private:
                 StopWith(ProblemKind::ZeroDivisor, divisor);
             }
         }
-        if (rearranged.formula != row_.formula) {
+        if (rearranged.formula != RelationFormula(request_.relation)) {
             out_.steps.emplace_back(SolveFormulaStep{rearranged.formula});
         }
         const double value = Value(rearranged);

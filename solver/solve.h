@@ -89,7 +89,7 @@ struct LimitNote {
 
 // The working's steps.
 struct SolveFormulaStep {
-    std::string_view formula;  // RelationRow::formula or Rearrangement::formula
+    std::string_view formula;  // RelationFormula or Rearrangement::formula
 };
 // A value as given: its text and unit, and the material it comes from.
 struct SolveGivenStep {
