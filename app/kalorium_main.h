@@ -45,11 +45,14 @@ class TfWorking;
 // check them (a failure goes to a "Data error" box with the focus in its field), fills the
 // scales table and writes the result with its unit into edCalcResult. It then hands
 // modes/working's description of the calculation, built on the values the formula computed, to
-// PublishWorking, which words it (app/working_text) for the working window.
+// PublishWorking, which words it (app/working_text) for the working window. ShowSolver opens
+// the solver (app/solve_window, TfSolve) on the same calculation: solver/ solves any quantity of
+// a relation, with each mode's relation solved beside its formula in modes/.
 //
 // The window's members are defined in files named after it: kalorium_main.cpp (its set-up, the
-// mode commands and the other handlers), kalorium_main_calculation.cpp (the calculation command)
-// and kalorium_main_working.cpp (the working it hands to its Working window, app/working_window).
+// mode commands and the other handlers), kalorium_main_calculation.cpp (the calculation command),
+// kalorium_main_working.cpp (the working it hands to its Working window, app/working_window)
+// and kalorium_main_solve.cpp (the calculation it hands to the solver).
 // What knows no window (control states, accessibility, keys, values drawn whole, the placement
 // on the screen) lies below it and the other windows, in widgets/.
 //

@@ -44,6 +44,11 @@ TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
     SetUpLists();
     WireHandlers();
     SetFieldColour(edSolveAnswer, Qt::yellow);
+    // A wrapped label takes the height its width needs, which the window's least size does not
+    // count: the message keeps room for two lines, the rule for four.
+    const int line = fontMetrics().lineSpacing();
+    laSolveMessage->setMinimumHeight(2 * line);
+    laSolveRounding->setMinimumHeight(4 * line);
     KeepOnScreenWhenShown(this, kDesignPlace);
     ApplyRelation();
 }

@@ -1504,10 +1504,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The answer is rounded to the fewest significant figures among the values used, each counted as it is written: trailing zeros count, after a decimal point and at the end of a whole number (50.0 and 1500 have three and four).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Working</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1538,6 +1534,10 @@ To calculate with such a value, switch the check off with &quot;Disable material
     <message>
         <source>%1: %2 %3</source>
         <extracomment>What a screen reader says when the answer changes: &quot;Mass: 50.0 g&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
