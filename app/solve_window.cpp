@@ -29,6 +29,8 @@ constexpr QPoint kDesignPlace{80, 40};
 // The line of the form's grid where the quantities begin, below the relation, the two choices,
 // the material and the headings.
 constexpr int kFirstQuantityLine = 5;
+// The characters the material list is wide enough for.
+constexpr int kMaterialListCharacters = 16;
 
 }  // namespace
 
@@ -49,6 +51,10 @@ TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
     const int line = fontMetrics().lineSpacing();
     laSolveMessage->setMinimumHeight(2 * line);
     laSolveRounding->setMinimumHeight(4 * line);
+    // A long material or object name must not widen the window beyond a small screen; the
+    // list's popup still shows each name whole.
+    cobSolveMaterial->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cobSolveMaterial->setMinimumContentsLength(kMaterialListCharacters);
     KeepOnScreenWhenShown(this, kDesignPlace);
     ApplyRelation();
 }

@@ -54,7 +54,7 @@ const RelationRow& RelationOf(Relation relation);
 // Whether the relation takes the quantity at all (both ways of giving Δt count).
 bool Takes(const RelationRow& row, SolveQuantity quantity);
 
-// Whether the quantity is one of the temperatures Δt is made of, or Δt itself.
+// Whether the quantity is one of the two temperatures Δt is made of.
 constexpr bool IsTemperaturePart(SolveQuantity quantity) {
     return quantity == SolveQuantity::Temp1 || quantity == SolveQuantity::Temp2;
 }
