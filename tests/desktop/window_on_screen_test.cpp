@@ -3,6 +3,7 @@
 // once it has settled there, a move the user makes is left alone.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -10,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
+#include "app/solve_window.h"
 #include "widgets/window_placement.h"
 
 // Readable failure messages for places.
@@ -78,6 +80,34 @@ TEST(WindowOnScreen, AMoveTheUserMakesAfterTheWindowHasSettledStays) {
     QTest::qWait(500);
     EXPECT_TRUE(arrived);
     EXPECT_EQ(handle.frameGeometry().topLeft(), moved);
+}
+
+// The solver on a 1366 x 768 screen, also at 1.25 times its size: whole on the screen in
+// every relation, the one with the most rows and the radiation objects' long names included.
+TEST(SolverOnScreen, TheWholeFrameIsInsideTheAvailableAreaInEveryRelation) {
+    std::optional<Windows> windows = CreateWindows();
+    ASSERT_TRUE(windows);
+    TfKalorium& main = *windows->main;
+    ASSERT_TRUE(ShowAndWaitForItsPlace(main));
+    main.ShowSolver();
+    ASSERT_NE(main.fSolve, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.fSolve));
+    const QWindow& handle = *main.fSolve->windowHandle();
+    const QRect available = main.fSolve->screen()->availableGeometry();
+    auto* relations = main.fSolve->findChild<QComboBox*>(QStringLiteral("cobRelation"));
+    ASSERT_NE(relations, nullptr);
+    for (int relation = 0; relation < relations->count(); ++relation) {
+        relations->setCurrentIndex(relation);
+        emit relations->activated(relation);
+        static_cast<void>(
+            QTest::qWaitFor([&] { return available.contains(handle.frameGeometry()); }, 2000));
+        const QRect frame = handle.frameGeometry();
+        SCOPED_TRACE(testing::Message()
+                     << "relation " << relation << ": frame " << frame.x() << "," << frame.y()
+                     << " " << frame.width() << "x" << frame.height() << " in " << available.width()
+                     << "x" << available.height());
+        EXPECT_TRUE(available.contains(frame));
+    }
 }
 
 }  // namespace
