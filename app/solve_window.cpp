@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -31,6 +32,13 @@ constexpr QPoint kDesignPlace{80, 40};
 constexpr int kFirstQuantityLine = 5;
 // The characters the material list is wide enough for.
 constexpr int kMaterialListCharacters = 16;
+
+// The program's own texts in the value fields run no handler: only the user's do, whether typed
+// or set by assistive technology.
+void SetValueText(QLineEdit* field, const QString& text) {
+    const QSignalBlocker quiet(field);
+    field->setText(text);
+}
 
 }  // namespace
 
@@ -73,6 +81,9 @@ void TfSolve::SetUpRows() {
 
 void TfSolve::SetUpLists() {
     for (Row& row : rows_) {
+        // On Linux a list is named by its current item, and a unit list has no label: its
+        // description tells assistive technology which quantity's unit it is.
+        SetDescriptionPart(row.unit, DescriptionPart::Hint, row.unit->accessibleName());
         for (const Unit unit : SolveQuantityOf(row.quantity).units) {
             row.unit->addItem(SolveText::UnitName(unit), static_cast<int>(unit));
         }
@@ -106,7 +117,7 @@ void TfSolve::WireHandlers() {
     onChecked(bgSolveTemperatures, &TfSolve::rbSolveTemperaturesChange);
     onChecked(bgSolveLatent, &TfSolve::rbSolveLatentChange);
     for (Row& row : rows_) {
-        connect(row.value, &QLineEdit::textEdited, this, Guarded(this, &TfSolve::SolveNow));
+        connect(row.value, &QLineEdit::textChanged, this, Guarded(this, &TfSolve::SolveNow));
         connect(row.unit, &QComboBox::activated, this, Guarded([this, &row] {
                     if (Unknown() == row.quantity) {
                         cobSolveAnswerUnit->setCurrentIndex(row.unit->currentIndex());
@@ -265,7 +276,7 @@ void TfSolve::ShowConstant() {
     if (filled_ && (!value || filled_ != relation.constant)) {
         // The material's value goes; what was typed before comes back.
         Row& row = RowOf(*filled_);
-        row.value->setText(row.typed);
+        SetValueText(row.value, row.typed);
         SetEditableState(row.value);
         row.unit->setEnabled(true);
         filled_.reset();
@@ -281,7 +292,7 @@ void TfSolve::ShowConstant() {
     // The table's own unit, the first of the list.
     row.unit->setCurrentIndex(0);
     row.unit->setEnabled(false);
-    row.value->setText(Q(FormatGeneral(*value)));
+    SetValueText(row.value, Q(FormatGeneral(*value)));
     SetReadOnlyState(row.value);
 }
 
@@ -291,7 +302,7 @@ void TfSolve::MarkUnknown(std::optional<SolveQuantity> quantity) {
     }
     if (answered_) {
         Row& row = RowOf(*answered_);
-        row.value->setText(row.typed);
+        SetValueText(row.value, row.typed);
         SetEditableState(row.value);
     }
     answered_ = quantity;
@@ -302,13 +313,13 @@ void TfSolve::MarkUnknown(std::optional<SolveQuantity> quantity) {
     if (filled_ == quantity) {
         // A constant solved for is no longer the material's.
         Row& filledRow = RowOf(*filled_);
-        filledRow.value->setText(filledRow.typed);
+        SetValueText(filledRow.value, filledRow.typed);
         filledRow.unit->setEnabled(true);
         filled_.reset();
     }
     Row& row = RowOf(*quantity);
     row.typed = row.value->text();
-    row.value->clear();
+    SetValueText(row.value, {});
     SetReadOnlyState(row.value);
     for (int item = 0; item < row.unit->count(); ++item) {
         cobSolveAnswerUnit->addItem(row.unit->itemText(item), row.unit->itemData(item));
@@ -398,7 +409,7 @@ void TfSolve::SolveNow() {
     }
     const QString answer = SolveText::Answer(outcome);
     edSolveAnswer->setText(answer);
-    RowOf(outcome.unknown).value->setText(answer);
+    SetValueText(RowOf(outcome.unknown).value, answer);
     laSolveUnrounded->setText(SolveText::Unrounded(outcome, request.answerUnit));
     laSolveMessage->setText(outcome.note ? SolveText::Note(*outcome.note, names) : QString());
     meSolveWorking->setPlainText(
@@ -416,7 +427,7 @@ void TfSolve::SolveNow() {
 void TfSolve::ShowProblem(const QString& line) {
     edSolveAnswer->clear();
     if (answered_) {
-        RowOf(*answered_).value->clear();
+        SetValueText(RowOf(*answered_).value, {});
     }
     laSolveUnrounded->clear();
     meSolveWorking->clear();
@@ -442,7 +453,7 @@ void TfSolve::Prefill(const SolverPrefill& prefill, const std::vector<MainText>&
     }
     for (const MainText& text : texts) {
         Row& row = RowOf(text.field.to);
-        row.value->setText(text.text);
+        SetValueText(row.value, text.text);
         row.unit->setCurrentIndex(row.unit->findData(static_cast<int>(text.field.unit)));
     }
     ApplyRelation();

@@ -2,7 +2,8 @@
 
 Run inside dbus-run-session on an X display: starts the accessibility bus and the program, waits
 for the main window in the registry's tree and checks the names and descriptions that Orca
-reads, and the notification that a calculation shows. Exit status 0 when all hold, 1 with the differences, 77 where pyatspi is missing.
+reads, the notification that a calculation shows, and the solver that Alt+P opens with its
+named controls and the notification of its answer. Exit status 0 when all hold, 1 with the differences, 77 where pyatspi is missing.
 """
 import os
 import subprocess
@@ -74,6 +75,60 @@ def calculation_failures(window):
     return [f"no notification {wanted!r} after Calculation"]
 
 
+# (role, name) of controls of the solver that assistive technology must find.
+SOLVER_CONTROLS = [
+    (pyatspi.ROLE_RADIO_BUTTON, "Solve for temperature difference"),
+    (pyatspi.ROLE_TEXT, "Temperature 1"),
+    (pyatspi.ROLE_TEXT, "Temperature 2"),
+    (pyatspi.ROLE_TEXT, "Answer"),
+]
+
+
+def find_application_window(program_pid, title, deadline):
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            if application is not None and application.get_process_id() == program_pid:
+                for window in application:
+                    if window is not None and window.name == title:
+                        return window
+        time.sleep(0.2)
+    return None
+
+
+def solver_failures(program_pid):
+    """Opens the solver with Alt+P, as a user does, on the main window's calculation (the
+    temperature scales with 100 °C typed: the temperature difference), finds its named
+    controls, and types the second temperature through AT-SPI: the answer is then shown as a
+    notification, which Orca reads."""
+    # The main window has the keyboard focus: the window manager gave it when it appeared.
+    subprocess.run(["xdotool", "key", "alt+p"], check=False, timeout=20)
+    window = find_application_window(program_pid, "Solve for any quantity",
+                                     time.monotonic() + 10)
+    if window is None:
+        return ["Alt+P opened no solver window on the AT-SPI bus"]
+    failures = [f"the solver has no {role} {name!r}"
+                for role, name in SOLVER_CONTROLS if find(window, role, name) is None]
+    # On Linux a list is named by its current item; a unit list tells its quantity in its
+    # description, which Orca reads after it.
+    descriptions = [node.description for node in walk(window)
+                    if node.getRole() == pyatspi.ROLE_COMBO_BOX]
+    if "Temperature 2 unit" not in descriptions:
+        failures.append(f"no list of the solver describes 'Temperature 2 unit': {descriptions}")
+    if failures:
+        return failures
+    # 20.0 °C − 100 °C = −80.0 °C, to the three figures of both.
+    find(window, pyatspi.ROLE_TEXT, "Temperature 2").queryEditableText().setTextContents("20.0")
+    wanted = "Temperature difference: \u221280.0 °C"
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        notification = find(window, pyatspi.ROLE_NOTIFICATION, wanted)
+        if notification is not None and notification.getState().contains(pyatspi.STATE_SHOWING):
+            return []
+        time.sleep(0.2)
+    return [f"no notification {wanted!r} in the solver"]
+
+
 def main():
     if not os.path.exists(BUS_LAUNCHER):
         print("at-spi2-core is not installed", file=sys.stderr)
@@ -104,6 +159,7 @@ def main():
         if "Alt+S" not in list_keys:
             failures.append(f"no list describes Alt+S: {sorted(list_keys)}")
         failures += calculation_failures(window)
+        failures += solver_failures(program.pid)
         for failure in failures:
             print(failure, file=sys.stderr)
         return 1 if failures else 0

@@ -1,6 +1,7 @@
 // The main window as a window manager frames it: the whole frame, title bar and borders
 // included, lies inside the screen's available area, at the design place where it fits there;
-// once it has settled there, a move the user makes is left alone.
+// once it has settled there, a move the user makes is left alone. The solver, too, lies whole
+// inside the available area in each of its relations.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
