@@ -219,23 +219,19 @@ void TfSolve::FillMaterialList(const std::string& remembered) {
         case MaterialSource::None:
             return;
         case MaterialSource::Materials: {
-            const MaterialList list = SolverMaterials(CurrentRelation(), materials_, remembered);
+            const MaterialRows list = SolverMaterials(CurrentRelation(), materials_, remembered);
             // Each item holds its name as the data file has it; the custom entry is worded.
-            for (const std::string& item : list.items) {
-                const QByteArray name = QByteArray::fromStdString(item);
-                cobSolveMaterial->addItem(item == kCustomItem ? CustomItemText() : Q(item), name);
+            for (const std::size_t row : list.rows) {
+                const std::string& name = materials_[row].Name;
+                cobSolveMaterial->addItem(Q(name), QByteArray::fromStdString(name));
             }
+            cobSolveMaterial->addItem(CustomItemText());
             cobSolveMaterial->setCurrentIndex(list.selected);
             return;
         }
         case MaterialSource::Objects: {
-            // The main window's objects, in the order of kRadiationObjects.
-            const QString objects[] = {tr("“blackbody” radiator"), tr("perfect reflector"),
-                                       tr("tungsten light bulb filaments"), tr("carbon black"),
-                                       tr("human skin (infrared)")};
-            static_assert(std::size(objects) == std::size(kRadiationObjects));
-            for (const QString& object : objects) {
-                cobSolveMaterial->addItem(object);
+            for (const RadiationObject& object : kRadiationObjects) {
+                cobSolveMaterial->addItem(Word(object.name));
             }
             cobSolveMaterial->addItem(CustomItemText());
             const int rememberedIndex = cobSolveMaterial->findText(Q(remembered));

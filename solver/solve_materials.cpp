@@ -49,14 +49,14 @@ std::optional<CalcMode> ModeOfRelation(Relation relation) {
     return std::nullopt;
 }
 
-MaterialList SolverMaterials(Relation relation, const TMaterials& table,
+MaterialRows SolverMaterials(Relation relation, const TMaterials& table,
                              std::string_view remembered) {
     const auto mode = ModeOfRelation(relation);
     if (!mode || RelationOf(relation).materials != MaterialSource::Materials) {
         return {};
     }
     const ModeChoice choice = ChoiceOfRelation(relation, false);
-    return ListMaterials(*mode, table, CommandFilter(*mode, choice.expansion), remembered);
+    return ListMaterialRows(*mode, table, CommandFilter(*mode, choice.expansion), remembered);
 }
 
 std::optional<double> ConstantOfMaterial(Relation relation, bool vaporization,

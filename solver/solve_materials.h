@@ -29,8 +29,8 @@ ModeChoice ChoiceOfRelation(Relation relation, bool vaporization);
 // The material list of a relation, filtered as the main window filters it in that mode
 // (linear expansion offers only solids); the custom entry last. Empty for a relation without a
 // material list or with the objects of radiation.
-//   LinearExpansion, {Copper S, Water L} -> {"Copper", "--custom--"}
-MaterialList SolverMaterials(Relation relation, const TMaterials& table,
+//   LinearExpansion, {Copper S, Water L} -> rows {0} ("Copper", "--custom--")
+MaterialRows SolverMaterials(Relation relation, const TMaterials& table,
                              std::string_view remembered);
 
 // The constant a material gives a relation, in the table's own unit (the first unit of the

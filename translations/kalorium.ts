@@ -1512,26 +1512,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“blackbody” radiator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>perfect reflector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tungsten light bulb filaments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>carbon black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>human skin (infrared)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2 %3</source>
         <extracomment>What a screen reader says when the answer changes: &quot;Mass: 50.0 g&quot;.</extracomment>
         <translation type="unfinished"></translation>
