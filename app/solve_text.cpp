@@ -21,12 +21,17 @@ QString Styled(double value, int figures) {
 }
 
 QString Padded(double value, int figures) {
-    return Q(WithFigures(StyledNumber(value, figures), figures));
+    return Q(StyledNumber(value, Figures{figures, figures}));
 }
 
 int FiguresOfText(const std::string& text) {
     const int figures = SignificantFigures(PlainNumberText(text));
     return figures > 0 ? figures : kAllFigures;
+}
+
+// A value as given, in the working's style with its digits as typed: "12 × 10⁻⁶" for "12e-6".
+QString GivenText(const std::string& typed) {
+    return Q(StyledTyped(PlainNumberText(typed)));
 }
 
 QString UnitSymbol(Unit unit) {
@@ -141,7 +146,7 @@ private:
 
     void Add(QStringList& lines, const SolveGivenStep& s) const {
         QString line = SolveText::tr("%1 = %2").arg(SolveText::Symbol(relation_, s.quantity),
-                                                    WithUnit(Q(s.text).trimmed(), s.unit));
+                                                    WithUnit(GivenText(s.text), s.unit));
         if (s.source) {
             //: A value given with the material it comes from: "c = 4186 J/kg·°C (Water)".
             line = SolveText::tr("%1 (%2)").arg(line, Q(*s.source));

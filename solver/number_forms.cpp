@@ -1,6 +1,5 @@
 #include "solver/number_forms.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -123,27 +122,6 @@ std::string PlainNumberText(std::string_view typed) {
         }
     }
     return text;
-}
-
-std::string WithFigures(std::string styled, int figures) {
-    const std::size_t end = std::min(styled.find(" \u00D7"), styled.size());
-    const std::string_view mantissa(styled.data(), end);
-    const std::size_t first = mantissa.find_first_of("123456789");
-    if (first == std::string_view::npos) {
-        return styled;
-    }
-    const auto present = std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
-                                       mantissa.end(), [](char c) { return IsDigit(c); });
-    std::string zeros;
-    if (present < figures && mantissa.find(DecimalSeparator) == std::string_view::npos) {
-        zeros += DecimalSeparator;
-    }
-    zeros.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(figures - present, 0)), '0');
-    if (zeros.size() == 1 && zeros[0] == DecimalSeparator) {
-        return styled;
-    }
-    styled.insert(end, zeros);
-    return styled;
 }
 
 std::optional<double> ReadSolverNumber(std::string_view typed) {

@@ -25,14 +25,6 @@ std::string PlainNumberText(std::string_view typed);
 //   ReadSolverNumber("50 g"), ReadSolverNumber("inf"), ReadSolverNumber("") == nullopt
 std::optional<double> ReadSolverNumber(std::string_view typed);
 
-// A number in the working's style (StyledNumber, core/number_style.h) given trailing zeros up
-// to figures significant figures, as a book writes an answer that it rounded to them, also
-// where the value needed no rounding:
-//   WithFigures("50", 3) == "50.0"      WithFigures("0.05", 3) == "0.0500"
-//   WithFigures("5 × 10⁻⁸", 3) == "5.00 × 10⁻⁸"    WithFigures("1500", 2) == "1500"
-//   WithFigures("0", 3) == "0"
-std::string WithFigures(std::string styled, int figures);
-
 // A number typed together with one of a field's units ("50 g"), which the unit list should
 // hold instead: the number's text and the unit, nothing when the text is something else. The
 // longest unit that fits wins:

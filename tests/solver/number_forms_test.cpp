@@ -91,19 +91,6 @@ TEST(PlainNumberText, HeaderExamples) {
     EXPECT_EQ(PlainNumberText(" 50 g "), "50 g");
 }
 
-TEST_F(Separators, AnAnswerKeepsTheZerosOfItsFigures) {
-    EXPECT_EQ(WithFigures("50", 3), "50.0");
-    EXPECT_EQ(WithFigures("0.05", 3), "0.0500");
-    EXPECT_EQ(WithFigures("5 × 10⁻⁸", 3), "5.00 × 10⁻⁸");
-    EXPECT_EQ(WithFigures("1500", 2), "1500");
-    EXPECT_EQ(WithFigures("4.19", 3), "4.19");
-    EXPECT_EQ(WithFigures("−2.5", 2), "−2.5");
-    EXPECT_EQ(WithFigures("0", 3), "0");
-    DecimalSeparator = ',';
-    EXPECT_EQ(WithFigures("2,5", 4), "2,500");
-    EXPECT_EQ(WithFigures("7", 2), "7,0");
-}
-
 struct UnitCase {
     const char* name;
     const char* typed;
