@@ -447,6 +447,8 @@ void TfSolve::Prefill(const SolverPrefill& prefill, const std::vector<MainText>&
         RowOf(*filled_).unit->setEnabled(true);
         filled_.reset();
     }
+    Row& unknown = RowOf(prefill.unknown);
+    unknown.unit->setCurrentIndex(unknown.unit->findData(static_cast<int>(prefill.unknownUnit)));
     for (const MainText& text : texts) {
         Row& row = RowOf(text.field.to);
         SetValueText(row.value, text.text);

@@ -110,6 +110,13 @@ SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale sca
         prefill.fields.push_back({MainField::Temperature1, Temp1, temperature});
         prefill.fields.push_back({MainField::Temperature2, Temp2, temperature});
     };
+    const auto unknown = [&](SolveQuantity quantity) {
+        prefill.unknown = quantity;
+        prefill.unknownUnit = SolveQuantityOf(quantity).units.front();
+        if (quantity == Heat && kcal) {
+            prefill.unknownUnit = Unit::Kilocalorie;
+        }
+    };
     switch (mode) {
         case CalcMode::Scales:
             temperatures();
@@ -117,7 +124,7 @@ SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale sca
         case CalcMode::Expansion: {
             const bool linear = choice.expansion == ExpansionKind::Linear;
             prefill.relation = linear ? Relation::LinearExpansion : Relation::VolumeExpansion;
-            prefill.unknown = linear ? LengthChange : VolumeChange;
+            unknown(linear ? LengthChange : VolumeChange);
             temperatures();
             prefill.fields.push_back({MainField::Quantity, linear ? Length : Volume,
                                       linear ? Unit::Metre : Unit::Litre});
@@ -126,7 +133,7 @@ SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale sca
         }
         case CalcMode::Transfer:
             prefill.relation = Relation::HeatTransfer;
-            prefill.unknown = Heat;
+            unknown(Heat);
             temperatures();
             prefill.fields.push_back({MainField::Quantity, Mass, Unit::Kilogram});
             prefill.fields.push_back(
@@ -135,7 +142,7 @@ SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale sca
             return prefill;
         case CalcMode::Phases:
             prefill.relation = Relation::PhaseChange;
-            prefill.unknown = Heat;
+            unknown(Heat);
             prefill.fields.push_back({MainField::Quantity, Mass, Unit::Kilogram});
             prefill.fields.push_back(
                 {MainField::Constant, LatentHeat,
@@ -143,7 +150,7 @@ SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale sca
             return prefill;
         case CalcMode::Conduction:
             prefill.relation = Relation::Conduction;
-            prefill.unknown = Power;
+            unknown(Power);
             temperatures();
             prefill.fields.push_back({MainField::Quantity, Area, Unit::SquareMetre});
             prefill.fields.push_back({MainField::Thickness, Thickness, Unit::Centimetre});
@@ -151,7 +158,7 @@ SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale sca
             return prefill;
         case CalcMode::Radiation:
             prefill.relation = Relation::Radiation;
-            prefill.unknown = Power;
+            unknown(Power);
             temperatures();
             prefill.fields.push_back({MainField::Quantity, Area, Unit::SquareMetre});
             prefill.fields.push_back({MainField::Constant, Emissivity, Unit::NoUnit});

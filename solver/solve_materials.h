@@ -52,17 +52,20 @@ struct PrefilledField {
     MainField from;
     SolveQuantity to;
     Unit unit;  // the unit the main window reads the field in
+    bool operator==(const PrefilledField&) const = default;
 };
 
 // The solver set up as the main window's calculation: its relation, its result as the unknown,
 // the two temperatures given, and where each of the main window's shown fields goes:
-//   Transfer, J, °F -> HeatTransfer, unknown Heat, by temperatures,
+//   Transfer, J, °F -> HeatTransfer, unknown Heat in kJ, by temperatures,
 //     {Temperature1 -> Temp1 °F, Temperature2 -> Temp2 °F, Quantity -> Mass kg,
 //      Constant -> SpecHeat J/kg·°C}
 //   Scales -> TemperatureDifference, unknown TempDiff
 struct SolverPrefill {
     Relation relation = Relation::TemperatureDifference;
     SolveQuantity unknown = SolveQuantity::TempDiff;
+    // The unit of the main window's result: kJ, or kcal with the setting.
+    Unit unknownUnit = Unit::CelsiusDifference;
     bool vaporization = false;
     std::vector<PrefilledField> fields;
 };
