@@ -63,10 +63,10 @@ QString Filled(std::string_view formula, Replace replace) {
     return text;
 }
 
-std::optional<SolveQuantity> QuantityOfKey(std::string_view key) {
-    for (std::size_t i = 0; i < kSolveQuantityCount; ++i) {
-        const auto quantity = static_cast<SolveQuantity>(i);
-        if (SolveQuantityOf(quantity).key == key) {
+std::optional<Term> QuantityOfKey(std::string_view key) {
+    for (std::size_t i = 0; i < kTermCount; ++i) {
+        const auto quantity = static_cast<Term>(i);
+        if (QuantityOf(quantity).key == key) {
             return quantity;
         }
     }
@@ -90,8 +90,8 @@ QString FormulaWithSymbols(Relation relation, std::string_view formula) {
     return Filled(formula, [relation](std::string_view key) { return SymbolOfKey(relation, key); });
 }
 
-Unit BaseUnitOf(SolveQuantity quantity) {
-    return BaseUnit(UnitOf(SolveQuantityOf(quantity).units.front()).dimension);
+Unit BaseUnitOf(Term quantity) {
+    return BaseUnit(UnitOf(QuantityOf(quantity).units.front()).dimension);
 }
 
 class WorkingWords {
@@ -191,7 +191,7 @@ private:
     }
 
     // The figures a given value is written with; a computed one has the guard figures.
-    int Figures(SolveQuantity quantity) const {
+    int Figures(Term quantity) const {
         const auto& field = request_.Field(quantity);
         return field && quantity != outcome_.unknown ? FiguresOfText(field->text)
                                                      : GuardFigures(outcome_.figures);
@@ -203,22 +203,21 @@ private:
             return QStringLiteral("(%1 W/m²·K⁴)").arg(Styled(kStefanBoltzmann, kAllFigures));
         }
         if (key == "Abs1" || key == "Abs2") {
-            const SolveQuantity temperature =
-                key == "Abs1" ? SolveQuantity::Temp1 : SolveQuantity::Temp2;
+            const Term temperature = key == "Abs1" ? Term::Temperature1 : Term::Temperature2;
             const double kelvin = CelsiusToKelvin(values[temperature]);
             return QStringLiteral("(%1)").arg(
                 WithUnit(Styled(kelvin, GuardFigures(outcome_.figures)), Unit::Kelvin));
         }
-        const SolveQuantity quantity = *QuantityOfKey(key);
+        const Term quantity = *QuantityOfKey(key);
         const Unit unit = BaseUnitOf(quantity);
         const QString value = Padded(values[quantity], Figures(quantity));
         return unit == Unit::NoUnit ? value : QStringLiteral("(%1)").arg(WithUnit(value, unit));
     }
 
-    QString ResultValue(SolveQuantity quantity, double value) const {
+    QString ResultValue(Term quantity, double value) const {
         const int figures = GuardFigures(outcome_.figures);
         const bool kelvin = relation_ == Relation::Radiation &&
-                            (quantity == SolveQuantity::Temp1 || quantity == SolveQuantity::Temp2);
+                            (quantity == Term::Temperature1 || quantity == Term::Temperature2);
         if (kelvin) {
             return WithUnit(Styled(CelsiusToKelvin(value), figures), Unit::Kelvin);
         }
@@ -247,9 +246,7 @@ QString SolveText::Unrounded(const SolveOutcome& outcome, Unit unit) {
 }
 
 QString SolveText::Problem(Relation relation, const SolveProblem& problem, const Names& names) {
-    const auto name = [&](SolveQuantity quantity) {
-        return names[static_cast<std::size_t>(quantity)];
-    };
+    const auto name = [&](Term quantity) { return names[static_cast<std::size_t>(quantity)]; };
     switch (problem.kind) {
         case ProblemKind::NoUnknown:
             return tr("Choose the quantity to solve for: the button before its name.");
@@ -274,19 +271,20 @@ QString SolveText::Problem(Relation relation, const SolveProblem& problem, const
                              .arg(Symbol(relation, *problem.quantity))
                        : tr("%1 cannot be negative.").arg(name(*problem.quantity));
         case ProblemKind::EmissivityAboveOne:
-            return problem.answered ? tr("No solution: the emissivity e would be above 1.")
+            return problem.answered ? tr("No solution: the emissivity ε would be above 1.")
                                     : tr("Emissivity must be a value between 0 and 1!");
         case ProblemKind::ZeroDivisor:
-            return relation == Relation::Radiation && problem.quantity == SolveQuantity::TempDiff
+            return relation == Relation::Radiation &&
+                           problem.quantity == Term::TemperatureDifference
                        ? tr("No solution: T₁ and T₂ are equal, so T₂⁴ − T₁⁴ = 0, and the "
                             "formula divides by it.")
                        : tr("No solution: %1 = 0, and the formula divides by it.")
                              .arg(Symbol(relation, *problem.quantity));
         case ProblemKind::NoRealRoot:
-            return problem.quantity == SolveQuantity::Temp1
-                       ? tr("No solution: T₂⁴ − P / (σ · e · A) is below zero, so no "
+            return problem.quantity == Term::Temperature1
+                       ? tr("No solution: T₂⁴ − P / (σ · ε · A) is below zero, so no "
                             "temperature of the object gives this power.")
-                       : tr("No solution: T₁⁴ + P / (σ · e · A) is below zero, so no "
+                       : tr("No solution: T₁⁴ + P / (σ · ε · A) is below zero, so no "
                             "temperature of the environment gives this power.");
         case ProblemKind::OutOfRange:
             return tr("No solution: the numbers leave the range the program can compute with.");
@@ -405,12 +403,12 @@ QString SolveText::UnitName(Unit unit) {
     return {};
 }
 
-QString SolveText::Symbol(Relation relation, SolveQuantity quantity) {
-    if (relation == Relation::Radiation && quantity == SolveQuantity::Temp1) {
+QString SolveText::Symbol(Relation relation, Term quantity) {
+    if (relation == Relation::Radiation && quantity == Term::Temperature1) {
         return QStringLiteral("T₁");
     }
-    if (relation == Relation::Radiation && quantity == SolveQuantity::Temp2) {
+    if (relation == Relation::Radiation && quantity == Term::Temperature2) {
         return QStringLiteral("T₂");
     }
-    return Q(SolveQuantityOf(quantity).symbol);
+    return Q(QuantityOf(quantity).symbol);
 }

@@ -14,7 +14,7 @@ class SolveText {
     Q_DECLARE_TR_FUNCTIONS(SolveText)
 
 public:
-    using Names = std::array<QString, kalorium::kSolveQuantityCount>;
+    using Names = std::array<QString, kalorium::kTermCount>;
 
     // The working, line by line: the relation, the values as given, each conversion, the
     // rearranged formula, the substitution with units, and the answer.
@@ -34,5 +34,5 @@ public:
     static QString UnitName(kalorium::Unit unit);
     // The symbol of a quantity in a relation: the radiation's temperatures are in kelvin, T₁ and
     // T₂.
-    static QString Symbol(kalorium::Relation relation, kalorium::SolveQuantity quantity);
+    static QString Symbol(kalorium::Relation relation, kalorium::Term quantity);
 };

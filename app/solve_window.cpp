@@ -68,15 +68,27 @@ TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
 }
 
 void TfSolve::SetUpRows() {
-    for (std::size_t i = 0; i < kSolveQuantityCount; ++i) {
-        const auto quantity = static_cast<SolveQuantity>(i);
-        const QString key = Q(SolveQuantityOf(quantity).key);
-        Row& row = rows_[i];
+    for (std::size_t i = 0; i < kTermCount; ++i) {
+        const auto quantity = static_cast<Term>(i);
+        const QString key = Q(QuantityOf(quantity).key);
+        if (key.isEmpty()) {
+            continue;
+        }
+        Row row;
         row.quantity = quantity;
         row.unknown = findChild<QRadioButton*>(QStringLiteral("rbSolve") + key);
         row.value = findChild<QLineEdit*>(QStringLiteral("edSolve") + key);
         row.unit = findChild<QComboBox*>(QStringLiteral("cobSolve") + key + QStringLiteral("Unit"));
+        rows_.push_back(row);
     }
+}
+
+TfSolve::Row& TfSolve::RowOf(Term quantity) {
+    return *std::ranges::find(rows_, quantity, &Row::quantity);
+}
+
+const TfSolve::Row& TfSolve::RowOf(Term quantity) const {
+    return *std::ranges::find(rows_, quantity, &Row::quantity);
 }
 
 void TfSolve::SetUpLists() {
@@ -84,7 +96,7 @@ void TfSolve::SetUpLists() {
         // On Linux a list is named by its current item, and a unit list has no label: its
         // description tells assistive technology which quantity's unit it is.
         SetDescriptionPart(row.unit, DescriptionPart::Hint, row.unit->accessibleName());
-        for (const Unit unit : SolveQuantityOf(row.quantity).units) {
+        for (const Unit unit : QuantityOf(row.quantity).units) {
             row.unit->addItem(SolveText::UnitName(unit), static_cast<int>(unit));
         }
     }
@@ -92,7 +104,7 @@ void TfSolve::SetUpLists() {
         cobRelation->setItemData(item, item);
     }
     cobRelation->setCurrentIndex(static_cast<int>(Relation::HeatTransfer));
-    RowOf(SolveQuantity::Heat).unknown->setChecked(true);
+    RowOf(Term::Heat).unknown->setChecked(true);
 }
 
 void TfSolve::WireHandlers() {
@@ -131,7 +143,7 @@ Relation TfSolve::CurrentRelation() const {
     return static_cast<Relation>(cobRelation->currentData().toInt());
 }
 
-bool TfSolve::Shown(SolveQuantity quantity) const {
+bool TfSolve::Shown(Term quantity) const {
     const RelationRow& relation = kalorium::RelationOf(CurrentRelation());
     if (!Takes(relation, quantity)) {
         return false;
@@ -140,11 +152,11 @@ bool TfSolve::Shown(SolveQuantity quantity) const {
         return true;
     }
     const bool byTemperatures = rbSolveByTemperatures->isChecked();
-    return quantity == SolveQuantity::TempDiff ? !byTemperatures
-                                               : !IsTemperaturePart(quantity) || byTemperatures;
+    return quantity == Term::TemperatureDifference ? !byTemperatures
+                                                   : !IsTemperaturePart(quantity) || byTemperatures;
 }
 
-std::optional<SolveQuantity> TfSolve::Unknown() const {
+std::optional<Term> TfSolve::Unknown() const {
     for (const Row& row : rows_) {
         if (row.unknown->isChecked() && Shown(row.quantity)) {
             return row.quantity;
@@ -184,7 +196,7 @@ void TfSolve::ApplyRelation() {
 void TfSolve::ArrangeRows() {
     // The relation's quantities in its own order, then the others, hidden.
     std::vector<Row*> order;
-    for (const SolveQuantity quantity : kalorium::RelationOf(CurrentRelation()).quantities) {
+    for (const Term quantity : kalorium::RelationOf(CurrentRelation()).quantities) {
         order.push_back(&RowOf(quantity));
     }
     for (Row& row : rows_) {
@@ -292,7 +304,7 @@ void TfSolve::ShowConstant() {
     SetReadOnlyState(row.value);
 }
 
-void TfSolve::MarkUnknown(std::optional<SolveQuantity> quantity) {
+void TfSolve::MarkUnknown(std::optional<Term> quantity) {
     if (answered_ == quantity) {
         return;
     }

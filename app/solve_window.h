@@ -58,7 +58,7 @@ public:
 
 private:
     struct Row {
-        kalorium::SolveQuantity quantity;
+        kalorium::Term quantity;
         QRadioButton* unknown = nullptr;
         QLineEdit* value = nullptr;
         QComboBox* unit = nullptr;
@@ -76,8 +76,8 @@ private:
     void UpdateTabStops();
 
     kalorium::Relation CurrentRelation() const;
-    bool Shown(kalorium::SolveQuantity quantity) const;
-    std::optional<kalorium::SolveQuantity> Unknown() const;
+    bool Shown(kalorium::Term quantity) const;
+    std::optional<kalorium::Term> Unknown() const;
     kalorium::Unit UnitOfRow(const Row& row) const;
     bool ConstantFromTable() const;
     std::optional<std::string> Source() const;
@@ -87,18 +87,15 @@ private:
     void ShowOutcome(const kalorium::SolveOutcome& outcome);
     void ShowProblem(const QString& line);
     // Marks quantity as the unknown: its field answers, the one before gets its text back.
-    void MarkUnknown(std::optional<kalorium::SolveQuantity> quantity);
+    void MarkUnknown(std::optional<kalorium::Term> quantity);
 
-    Row& RowOf(kalorium::SolveQuantity quantity) {
-        return rows_[static_cast<std::size_t>(quantity)];
-    }
-    const Row& RowOf(kalorium::SolveQuantity quantity) const {
-        return rows_[static_cast<std::size_t>(quantity)];
-    }
+    // The row of a quantity the solver offers.
+    Row& RowOf(kalorium::Term quantity);
+    const Row& RowOf(kalorium::Term quantity) const;
 
     const kalorium::TMaterials& materials_;
-    std::array<Row, kalorium::kSolveQuantityCount> rows_{};
-    std::optional<kalorium::SolveQuantity> answered_;  // the row that shows the answer
-    std::optional<kalorium::SolveQuantity> filled_;    // the row a material filled in
+    std::vector<Row> rows_;                   // one per quantity with a key, in the order of Term
+    std::optional<kalorium::Term> answered_;  // the row that shows the answer
+    std::optional<kalorium::Term> filled_;    // the row a material filled in
     QString announced_;
 };

@@ -7,7 +7,7 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
-using enum SolveQuantity;
+using enum Term;
 
 constexpr CaptionRule kConductionCaptions[] = {
     {Constant, TextId::ThermalConductivityCaption},
@@ -61,30 +61,31 @@ void ConductionWorking(const WorkingInput& in, std::optional<std::string> source
 
 // The relation solved for each of its quantities (modes/solved.h), in the formulas' units.
 using V = const SolveValues&;
-// P = λ · A · Δt / d.
-constexpr SolveQuantity kThicknessOnly[] = {Thickness};
-constexpr SolveQuantity kAreaDiff[] = {Area, TempDiff};
-constexpr SolveQuantity kConductivityDiff[] = {Conductivity, TempDiff};
-constexpr SolveQuantity kPowerOnly[] = {Power};
-constexpr SolveQuantity kConductivityArea[] = {Conductivity, Area};
+// P = k · A · Δt / d.
+constexpr Term kThicknessOnly[] = {Thickness};
+constexpr Term kAreaDiff[] = {Area, TemperatureDifference};
+constexpr Term kConductivityDiff[] = {Conductivity, TemperatureDifference};
+constexpr Term kPowerOnly[] = {Power};
+constexpr Term kConductivityArea[] = {Conductivity, Area};
 constexpr Rearrangement kConductionSolved[] = {
     {Power, "{Power} = {Conductivity} · {Area} · {TempDiff} / {Thickness}", kThicknessOnly,
      [](V v) -> SolvedValue {
-         return Div(Mul(Mul(v[Conductivity], v[Area]), v[TempDiff]), v[Thickness]);
+         return Div(Mul(Mul(v[Conductivity], v[Area]), v[TemperatureDifference]), v[Thickness]);
      }},
     {Conductivity, "{Conductivity} = {Power} · {Thickness} / ({Area} · {TempDiff})", kAreaDiff,
      [](V v) -> SolvedValue {
-         return Div(Mul(v[Power], v[Thickness]), Mul(v[Area], v[TempDiff]));
+         return Div(Mul(v[Power], v[Thickness]), Mul(v[Area], v[TemperatureDifference]));
      }},
     {Area, "{Area} = {Power} · {Thickness} / ({Conductivity} · {TempDiff})", kConductivityDiff,
      [](V v) -> SolvedValue {
-         return Div(Mul(v[Power], v[Thickness]), Mul(v[Conductivity], v[TempDiff]));
+         return Div(Mul(v[Power], v[Thickness]), Mul(v[Conductivity], v[TemperatureDifference]));
      }},
     {Thickness, "{Thickness} = {Conductivity} · {Area} · {TempDiff} / {Power}", kPowerOnly,
      [](V v) -> SolvedValue {
-         return Div(Mul(Mul(v[Conductivity], v[Area]), v[TempDiff]), v[Power]);
+         return Div(Mul(Mul(v[Conductivity], v[Area]), v[TemperatureDifference]), v[Power]);
      }},
-    {TempDiff, "{TempDiff} = {Power} · {Thickness} / ({Conductivity} · {Area})", kConductivityArea,
+    {TemperatureDifference, "{TempDiff} = {Power} · {Thickness} / ({Conductivity} · {Area})",
+     kConductivityArea,
      [](V v) -> SolvedValue {
          return Div(Mul(v[Power], v[Thickness]), Mul(v[Conductivity], v[Area]));
      }},

@@ -6,7 +6,7 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
-using enum SolveQuantity;
+using enum Term;
 
 constexpr CaptionRule kLinearCaptions[] = {
     {FirstKind, TextId::LinearExpansionKind},     {SecondKind, TextId::VolumeExpansionKind},
@@ -49,33 +49,45 @@ void ExpansionWorking(const WorkingInput& in, std::optional<std::string> source,
 // The relation solved for each of its quantities (modes/solved.h), in the formulas' units.
 using V = const SolveValues&;
 // ΔL = α · L · Δt.
-constexpr SolveQuantity kLengthDiff[] = {Length, TempDiff};
-constexpr SolveQuantity kAlphaDiff[] = {Alpha, TempDiff};
-constexpr SolveQuantity kAlphaLength[] = {Alpha, Length};
+constexpr Term kLengthDiff[] = {Length, TemperatureDifference};
+constexpr Term kAlphaDiff[] = {LinearCoefficient, TemperatureDifference};
+constexpr Term kAlphaLength[] = {LinearCoefficient, Length};
 constexpr Rearrangement kLinearSolved[] = {
     {LengthChange, "{LengthChange} = {Alpha} · {Length} · {TempDiff}", kNoDivisor,
-     [](V v) -> SolvedValue { return Mul(Mul(v[Alpha], v[Length]), v[TempDiff]); }},
-    {Alpha, "{Alpha} = {LengthChange} / ({Length} · {TempDiff})", kLengthDiff,
-     [](V v) -> SolvedValue { return Div(v[LengthChange], Mul(v[Length], v[TempDiff])); }},
+     [](V v) -> SolvedValue {
+         return Mul(Mul(v[LinearCoefficient], v[Length]), v[TemperatureDifference]);
+     }},
+    {LinearCoefficient, "{Alpha} = {LengthChange} / ({Length} · {TempDiff})", kLengthDiff,
+     [](V v) -> SolvedValue {
+         return Div(v[LengthChange], Mul(v[Length], v[TemperatureDifference]));
+     }},
     {Length, "{Length} = {LengthChange} / ({Alpha} · {TempDiff})", kAlphaDiff,
-     [](V v) -> SolvedValue { return Div(v[LengthChange], Mul(v[Alpha], v[TempDiff])); }},
-    {TempDiff, "{TempDiff} = {LengthChange} / ({Alpha} · {Length})", kAlphaLength,
-     [](V v) -> SolvedValue { return Div(v[LengthChange], Mul(v[Alpha], v[Length])); }},
+     [](V v) -> SolvedValue {
+         return Div(v[LengthChange], Mul(v[LinearCoefficient], v[TemperatureDifference]));
+     }},
+    {TemperatureDifference, "{TempDiff} = {LengthChange} / ({Alpha} · {Length})", kAlphaLength,
+     [](V v) -> SolvedValue { return Div(v[LengthChange], Mul(v[LinearCoefficient], v[Length])); }},
 };
 
 // ΔV = β · V · Δt.
-constexpr SolveQuantity kVolumeDiff[] = {Volume, TempDiff};
-constexpr SolveQuantity kBetaDiff[] = {Beta, TempDiff};
-constexpr SolveQuantity kBetaVolume[] = {Beta, Volume};
+constexpr Term kVolumeDiff[] = {Volume, TemperatureDifference};
+constexpr Term kBetaDiff[] = {VolumeCoefficient, TemperatureDifference};
+constexpr Term kBetaVolume[] = {VolumeCoefficient, Volume};
 constexpr Rearrangement kVolumeSolved[] = {
     {VolumeChange, "{VolumeChange} = {Beta} · {Volume} · {TempDiff}", kNoDivisor,
-     [](V v) -> SolvedValue { return Mul(Mul(v[Beta], v[Volume]), v[TempDiff]); }},
-    {Beta, "{Beta} = {VolumeChange} / ({Volume} · {TempDiff})", kVolumeDiff,
-     [](V v) -> SolvedValue { return Div(v[VolumeChange], Mul(v[Volume], v[TempDiff])); }},
+     [](V v) -> SolvedValue {
+         return Mul(Mul(v[VolumeCoefficient], v[Volume]), v[TemperatureDifference]);
+     }},
+    {VolumeCoefficient, "{Beta} = {VolumeChange} / ({Volume} · {TempDiff})", kVolumeDiff,
+     [](V v) -> SolvedValue {
+         return Div(v[VolumeChange], Mul(v[Volume], v[TemperatureDifference]));
+     }},
     {Volume, "{Volume} = {VolumeChange} / ({Beta} · {TempDiff})", kBetaDiff,
-     [](V v) -> SolvedValue { return Div(v[VolumeChange], Mul(v[Beta], v[TempDiff])); }},
-    {TempDiff, "{TempDiff} = {VolumeChange} / ({Beta} · {Volume})", kBetaVolume,
-     [](V v) -> SolvedValue { return Div(v[VolumeChange], Mul(v[Beta], v[Volume])); }},
+     [](V v) -> SolvedValue {
+         return Div(v[VolumeChange], Mul(v[VolumeCoefficient], v[TemperatureDifference]));
+     }},
+    {TemperatureDifference, "{TempDiff} = {VolumeChange} / ({Beta} · {Volume})", kBetaVolume,
+     [](V v) -> SolvedValue { return Div(v[VolumeChange], Mul(v[VolumeCoefficient], v[Volume])); }},
 };
 
 constexpr ModeRow kExpansion{
@@ -118,7 +130,7 @@ constexpr ModeRow kExpansion{
     .jouleUnit = HeatUnit::Joule,
     // Both coefficients are named "expansion coefficient" in a failure.
     .checks = {.constant = Term::LinearCoefficient, .constantMayBeNegative = true},
-    // Linear expansion too asks for Beta: the list is the same for both kinds.
+    // Linear expansion too asks for VolumeCoefficient: the list is the same for both kinds.
     .needed = MaterialConstant::Beta,
     .formulaScale = TempScale::Celsius,
     .formula = ExpansionResult,

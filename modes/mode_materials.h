@@ -29,8 +29,8 @@ struct MaterialRows {
 };
 
 // The list of a mode: the materials that pass the filter and have the constant the mode
-// needs (mode 1 Beta, 2 SpecHeatJ, 3 FusionKJ, 4 Conductivity; only a value of exactly 0
-// fails), then "--custom--". The last item equal to remembered is selected, else item 0.
+// needs (mode 1 VolumeCoefficient, 2 SpecHeatJ, 3 FusionKJ, 4 Conductivity; only a value of exactly
+// 0 fails), then "--custom--". The last item equal to remembered is selected, else item 0.
 //   {Copper S, Water L}, Transfer, All, "Water" -> rows {0, 1} ("Copper", "Water",
 //   "--custom--"), selected 1
 //   {}, any mode, All, "" -> rows {} ("--custom--"), selected 0
@@ -47,7 +47,7 @@ struct ConstantTexts {
 };
 
 // The constants of the named material for a mode and the choice of kind and unit:
-//   expansion: linear Alpha, volume Beta, both Exp2;
+//   expansion: linear LinearCoefficient, volume VolumeCoefficient, both Exp2;
 //   heat transfer: J SpecHeatJ F0, kcal SpecHeatKcal F4;
 //   phase changes: fusion or vaporization heat in kJ or kcal, F2, with the melting or boiling
 //   point in F1; conduction Conductivity F3; other modes: both fields unchanged.

@@ -7,7 +7,7 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
-using enum SolveQuantity;
+using enum Term;
 
 constexpr CaptionRule kFusionCaptions[] = {
     {FirstKind, TextId::MeltingKind},
@@ -78,8 +78,8 @@ constexpr WorkingLines Lines(WorkingLine variant) {
 // The relation solved for each of its quantities (modes/solved.h), in the formulas' units.
 using V = const SolveValues&;
 // Q = m · L.
-constexpr SolveQuantity kLatentOnly[] = {LatentHeat};
-constexpr SolveQuantity kMassOnly[] = {Mass};
+constexpr Term kLatentOnly[] = {LatentHeat};
+constexpr Term kMassOnly[] = {Mass};
 constexpr Rearrangement kPhaseSolved[] = {
     {Heat, "{Heat} = {Mass} · {LatentHeat}", kNoDivisor,
      [](V v) -> SolvedValue { return Mul(v[Mass], v[LatentHeat]); }},

@@ -84,7 +84,8 @@ constexpr double FactorOf(Unit unit) {
 constexpr Unit kTemperatureUnits[] = {Unit::Celsius, Unit::Fahrenheit, Unit::Kelvin};
 constexpr Unit kDifferenceUnits[] = {Unit::CelsiusDifference, Unit::KelvinDifference,
                                      Unit::FahrenheitDifference};
-// The main window's units first: a change in length in mm, a length in m, a thickness in cm.
+// The solver's units of each quantity. The main window's units first: a change in length in mm, a
+// length in m, a thickness in cm.
 constexpr Unit kLengthChangeUnits[] = {Unit::Millimetre, Unit::Centimetre, Unit::Metre,
                                        Unit::Kilometre};
 constexpr Unit kLengthUnits[] = {Unit::Metre, Unit::Millimetre, Unit::Centimetre, Unit::Kilometre};
@@ -109,38 +110,7 @@ constexpr Unit kExpansionUnits[] = {Unit::PerDegree, Unit::MillionthPerDegree};
 constexpr Unit kConductivityUnits[] = {Unit::WattPerMetreDegree};
 constexpr Unit kRatioUnits[] = {Unit::NoUnit};
 
-constexpr SolveQuantityRow kSolveQuantities[] = {
-    {SolveQuantity::Temp1, "Temp1", "t₁", kTemperatureUnits, false},
-    {SolveQuantity::Temp2, "Temp2", "t₂", kTemperatureUnits, false},
-    {SolveQuantity::TempDiff, "TempDiff", "Δt", kDifferenceUnits, false},
-    {SolveQuantity::LengthChange, "LengthChange", "ΔL", kLengthChangeUnits, false},
-    {SolveQuantity::Alpha, "Alpha", "α", kExpansionUnits, false},
-    {SolveQuantity::Length, "Length", "L", kLengthUnits, true},
-    {SolveQuantity::VolumeChange, "VolumeChange", "ΔV", kVolumeChangeUnits, false},
-    {SolveQuantity::Beta, "Beta", "β", kExpansionUnits, false},
-    {SolveQuantity::Volume, "Volume", "V", kVolumeUnits, true},
-    {SolveQuantity::Heat, "Heat", "Q", kHeatUnits, false},
-    {SolveQuantity::SpecHeat, "SpecHeat", "c", kSpecificHeatUnits, true},
-    {SolveQuantity::Mass, "Mass", "m", kMassUnits, true},
-    {SolveQuantity::LatentHeat, "LatentHeat", "L", kLatentHeatUnits, true},
-    {SolveQuantity::Power, "Power", "P", kPowerUnits, false},
-    {SolveQuantity::Conductivity, "Conductivity", "λ", kConductivityUnits, true},
-    {SolveQuantity::Area, "Area", "A", kAreaUnits, true},
-    {SolveQuantity::Thickness, "Thickness", "d", kThicknessUnits, true},
-    {SolveQuantity::Emissivity, "Emissivity", "e", kRatioUnits, true},
-    {SolveQuantity::Time, "Time", "t", kTimeUnits, true},
-};
-static_assert(std::size(kSolveQuantities) == kSolveQuantityCount);
-
-constexpr bool SolveQuantitiesInEnumOrder() {
-    for (std::size_t i = 0; i < std::size(kSolveQuantities); ++i) {
-        if (static_cast<std::size_t>(kSolveQuantities[i].quantity) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(SolveQuantitiesInEnumOrder(), "the rows follow the order of SolveQuantity");
+constexpr std::span<const Unit> kNoRow{};
 
 using enum Term;
 using enum TextId;
@@ -149,40 +119,98 @@ using enum TextId;
 // unit takes its factor from the unit's row; the heat units vary with the setting.
 constexpr QuantityRow kQuantities[] = {
     {LinearCoefficient, "α", std::nullopt, ExpansionCoefficientField, PerDegreeCelsiusUnit, false,
-     Source::Named, FactorOf(Unit::PerDegree)},
+     Source::Named, FactorOf(Unit::PerDegree), "Alpha", kExpansionUnits, false},
     {VolumeCoefficient, "β", std::nullopt, ExpansionCoefficientField, PerDegreeCelsiusUnit, false,
-     Source::Named, FactorOf(Unit::PerDegree)},
-    {Length, "L", LengthCaption, LengthField, MetreUnit, false, Source::None,
-     FactorOf(Unit::Metre)},
-    {Volume, "V", VolumeCaption, VolumeField, LitreUnit, false, Source::None,
-     FactorOf(Unit::Litre)},
-    {SpecificHeat, "c", std::nullopt, SpecificHeatField, SpecificHeatUnit, true, Source::Named, 1},
-    {Mass, "m", MassCaption, MassField, KilogramUnit, false, Source::None,
-     FactorOf(Unit::Kilogram)},
-    {LatentHeat, "L", std::nullopt, LatentHeatField, LatentHeatUnit, true, Source::Named, 1},
+     Source::Named, FactorOf(Unit::PerDegree), "Beta", kExpansionUnits, false},
+    {Length, "L", LengthCaption, LengthField, MetreUnit, false, Source::None, FactorOf(Unit::Metre),
+     "Length", kLengthUnits, true},
+    {Volume, "V", VolumeCaption, VolumeField, LitreUnit, false, Source::None, FactorOf(Unit::Litre),
+     "Volume", kVolumeUnits, true},
+    {SpecificHeat, "c", std::nullopt, SpecificHeatField, SpecificHeatUnit, true, Source::Named, 1,
+     "SpecHeat", kSpecificHeatUnits, true},
+    {Mass, "m", MassCaption, MassField, KilogramUnit, false, Source::None, FactorOf(Unit::Kilogram),
+     "Mass", kMassUnits, true},
+    {LatentHeat, "L", std::nullopt, LatentHeatField, LatentHeatUnit, true, Source::Named, 1,
+     "LatentHeat", kLatentHeatUnits, true},
     {Conductivity, "k", std::nullopt, ThermalConductivityField, ConductivityUnit, false,
-     Source::Named, FactorOf(Unit::WattPerMetreDegree)},
+     Source::Named, FactorOf(Unit::WattPerMetreDegree), "Conductivity", kConductivityUnits, true},
     {Area, "A", SurfaceAreaCaption, SurfaceAreaField, SquareMetreUnit, false, Source::None,
-     FactorOf(Unit::SquareMetre)},
+     FactorOf(Unit::SquareMetre), "Area", kAreaUnits, true},
     {Thickness, "d", std::nullopt, ThicknessField, CentimetreUnit, false, Source::None,
-     FactorOf(Unit::Centimetre)},
+     FactorOf(Unit::Centimetre), "Thickness", kThicknessUnits, true},
     {Emissivity, "ε", std::nullopt, EmissivityField, std::nullopt, false, Source::Named,
-     FactorOf(Unit::NoUnit)},
-    {StefanBoltzmann, "σ", std::nullopt, std::nullopt, StefanBoltzmannUnit, false, Source::None, 1},
-    {Temperature, "t", std::nullopt, Temperature1Field, DegreeCelsiusUnit, false, Source::None,
-     FactorOf(Unit::Celsius)},
+     FactorOf(Unit::NoUnit), "Emissivity", kRatioUnits, true},
+    {StefanBoltzmann,
+     "σ",
+     std::nullopt,
+     std::nullopt,
+     StefanBoltzmannUnit,
+     false,
+     Source::None,
+     1,
+     {},
+     kNoRow,
+     false},
+    {Temperature,
+     "t",
+     std::nullopt,
+     Temperature1Field,
+     DegreeCelsiusUnit,
+     false,
+     Source::None,
+     FactorOf(Unit::Celsius),
+     {},
+     kNoRow,
+     false},
     {Temperature1, "t₁", std::nullopt, Temperature1Field, DegreeCelsiusUnit, false, Source::None,
-     FactorOf(Unit::Celsius)},
+     FactorOf(Unit::Celsius), "Temp1", kTemperatureUnits, false},
     {Temperature2, "t₂", std::nullopt, Temperature2Field, DegreeCelsiusUnit, false, Source::None,
-     FactorOf(Unit::Celsius)},
-    {Absolute1, "T₁", std::nullopt, Temperature1Field, KelvinUnit, false, Source::None,
-     FactorOf(Unit::Kelvin)},
-    {Absolute2, "T₂", std::nullopt, Temperature2Field, KelvinUnit, false, Source::None,
-     FactorOf(Unit::Kelvin)},
+     FactorOf(Unit::Celsius), "Temp2", kTemperatureUnits, false},
+    {Absolute1,
+     "T₁",
+     std::nullopt,
+     Temperature1Field,
+     KelvinUnit,
+     false,
+     Source::None,
+     FactorOf(Unit::Kelvin),
+     {},
+     kNoRow,
+     false},
+    {Absolute2,
+     "T₂",
+     std::nullopt,
+     Temperature2Field,
+     KelvinUnit,
+     false,
+     Source::None,
+     FactorOf(Unit::Kelvin),
+     {},
+     kNoRow,
+     false},
     {TemperatureDifference, "Δt", std::nullopt, std::nullopt, DegreeCelsiusUnit, false,
-     Source::None, FactorOf(Unit::CelsiusDifference)},
-    {ThicknessInMetres, "d", std::nullopt, ThicknessField, MetreUnit, false, Source::None,
-     FactorOf(Unit::Metre)},
+     Source::None, FactorOf(Unit::CelsiusDifference), "TempDiff", kDifferenceUnits, false},
+    {ThicknessInMetres,
+     "d",
+     std::nullopt,
+     ThicknessField,
+     MetreUnit,
+     false,
+     Source::None,
+     FactorOf(Unit::Metre),
+     {},
+     kNoRow,
+     false},
+    {LengthChange, "ΔL", std::nullopt, std::nullopt, std::nullopt, false, Source::None,
+     FactorOf(Unit::Millimetre), "LengthChange", kLengthChangeUnits, false},
+    {VolumeChange, "ΔV", std::nullopt, std::nullopt, std::nullopt, false, Source::None,
+     FactorOf(Unit::Millilitre), "VolumeChange", kVolumeChangeUnits, false},
+    {Heat, "Q", std::nullopt, std::nullopt, std::nullopt, false, Source::None,
+     FactorOf(Unit::Kilojoule), "Heat", kHeatUnits, false},
+    {Power, "P", std::nullopt, std::nullopt, std::nullopt, false, Source::None,
+     FactorOf(Unit::Watt), "Power", kPowerUnits, false},
+    {Time, "t", std::nullopt, std::nullopt, std::nullopt, false, Source::None,
+     FactorOf(Unit::Second), "Time", kTimeUnits, true},
 };
 
 constexpr bool RowsInEnumOrder() {
@@ -286,10 +314,6 @@ double FromBase(double value, Unit unit) {
             return CelsiusToKelvin(value);
     }
     return value;
-}
-
-const SolveQuantityRow& SolveQuantityOf(SolveQuantity quantity) {
-    return kSolveQuantities[static_cast<std::size_t>(quantity)];
 }
 
 }  // namespace kalorium

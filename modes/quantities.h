@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/temperature.h"
+#include "modes/calc_mode.h"
 #include "modes/text_ids.h"
 #include "modes/working_steps.h"
 
@@ -126,48 +127,21 @@ struct QuantityRow {
     bool perHeatUnit;            // the unit's %1 is the heat unit
     Source source;               // a material constant is named after its source
     double toSi;                 // the SI value of 1 in the quantity's unit: its Unit row's
+    // The solver's row of the quantity: its key in the window's names (edSolve<key>,
+    // cobSolve<key>Unit, rbSolve<key>; empty where the solver has no row), the units it is
+    // offered in (the first the main window's, where it has one), and whether a negative value
+    // is meaningless (a mass, a length, a time, a material constant).
+    std::string_view key;
+    std::span<const Unit> units;
+    bool notNegative;
 };
 
-//   QuantityOf(Term::Thickness) -> {"d", no caption, ThicknessField, CentimetreUnit, 0.01}
-//   QuantityOf(Term::Mass) -> {"m", MassCaption, MassField, KilogramUnit, 1}
+//   QuantityOf(Term::Thickness) -> {"d", no caption, ThicknessField, CentimetreUnit, 0.01,
+//     "Thickness", {cm, mm, m, km}, not negative}
+//   QuantityOf(Term::Mass) -> {"m", MassCaption, MassField, KilogramUnit, 1, "Mass",
+//     {kg, g, t}, not negative}
 const QuantityRow& QuantityOf(Term term);
 
-// The quantities of the solver's relations, each a row of its window: a value, a unit list
-// and the choice of it as the unknown, named after its key.
-enum class SolveQuantity {
-    Temp1,
-    Temp2,
-    TempDiff,
-    LengthChange,
-    Alpha,
-    Length,
-    VolumeChange,
-    Beta,
-    Volume,
-    Heat,
-    SpecHeat,
-    Mass,
-    LatentHeat,
-    Power,
-    Conductivity,
-    Area,
-    Thickness,
-    Emissivity,
-    Time,
-};
-inline constexpr std::size_t kSolveQuantityCount = 19;
-
-struct SolveQuantityRow {
-    SolveQuantity quantity;
-    std::string_view key;         // the window's names: edSolve<key>, cobSolve<key>Unit
-    std::string_view symbol;      // UTF-8, as the working writes it
-    std::span<const Unit> units;  // the first is the main window's unit, where it has one
-    // A negative value has no meaning: a mass, a length, a time, a material constant.
-    bool notNegative = false;
-};
-
-//   SolveQuantityOf(SolveQuantity::Mass) -> {Mass, "Mass", "m", {kg, g, t}, not negative}
-//   SolveQuantityOf(SolveQuantity::TempDiff).units -> {°C, K, °F} (differences)
-const SolveQuantityRow& SolveQuantityOf(SolveQuantity quantity);
+inline constexpr std::size_t kTermCount = CountOf<Term>();
 
 }  // namespace kalorium

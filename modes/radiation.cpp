@@ -8,7 +8,7 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
-using enum SolveQuantity;
+using enum Term;
 
 constexpr CaptionRule kRadiationCaptions[] = {
     {Constant, TextId::ObjectEmissivityCaption},
@@ -72,7 +72,8 @@ void RadiationWorking(const WorkingInput& in, std::optional<std::string> source,
 using V = const SolveValues&;
 // P = σ · e · A · (T₂⁴ − T₁⁴), the temperatures in kelvin: T₁ the object, T₂ its environment.
 double FourthPowers(V v) {
-    return Sub(FourthPower(CelsiusToKelvin(v[Temp2])), FourthPower(CelsiusToKelvin(v[Temp1])));
+    return Sub(FourthPower(CelsiusToKelvin(v[Temperature2])),
+               FourthPower(CelsiusToKelvin(v[Temperature1])));
 }
 double RadiatingFactor(V v) {
     return Mul(Mul(kStefanBoltzmann, v[Emissivity]), v[Area]);
@@ -84,9 +85,9 @@ SolvedValue FromFourthPower(double fourthPower) {
     }
     return KelvinToCelsius(std::sqrt(std::sqrt(fourthPower)));
 }
-constexpr SolveQuantity kAreaTemperatures[] = {Area, TempDiff};
-constexpr SolveQuantity kEmissivityTemperatures[] = {Emissivity, TempDiff};
-constexpr SolveQuantity kEmissivityArea[] = {Emissivity, Area};
+constexpr Term kAreaTemperatures[] = {Area, TemperatureDifference};
+constexpr Term kEmissivityTemperatures[] = {Emissivity, TemperatureDifference};
+constexpr Term kEmissivityArea[] = {Emissivity, Area};
 constexpr Rearrangement kRadiationSolved[] = {
     {Power, "{Power} = {Sigma} · {Emissivity} · {Area} · ({Abs2}⁴ − {Abs1}⁴)", kNoDivisor,
      [](V v) -> SolvedValue { return Mul(RadiatingFactor(v), FourthPowers(v)); }},
@@ -100,15 +101,17 @@ constexpr Rearrangement kRadiationSolved[] = {
      [](V v) -> SolvedValue {
          return Div(v[Power], Mul(Mul(kStefanBoltzmann, v[Emissivity]), FourthPowers(v)));
      }},
-    {Temp1, "{Abs1} = ⁴√({Abs2}⁴ − {Power} / ({Sigma} · {Emissivity} · {Area}))", kEmissivityArea,
+    {Temperature1, "{Abs1} = ⁴√({Abs2}⁴ − {Power} / ({Sigma} · {Emissivity} · {Area}))",
+     kEmissivityArea,
      [](V v) -> SolvedValue {
          return FromFourthPower(
-             Sub(FourthPower(CelsiusToKelvin(v[Temp2])), Div(v[Power], RadiatingFactor(v))));
+             Sub(FourthPower(CelsiusToKelvin(v[Temperature2])), Div(v[Power], RadiatingFactor(v))));
      }},
-    {Temp2, "{Abs2} = ⁴√({Abs1}⁴ + {Power} / ({Sigma} · {Emissivity} · {Area}))", kEmissivityArea,
+    {Temperature2, "{Abs2} = ⁴√({Abs1}⁴ + {Power} / ({Sigma} · {Emissivity} · {Area}))",
+     kEmissivityArea,
      [](V v) -> SolvedValue {
          return FromFourthPower(
-             Add(FourthPower(CelsiusToKelvin(v[Temp1])), Div(v[Power], RadiatingFactor(v))));
+             Add(FourthPower(CelsiusToKelvin(v[Temperature1])), Div(v[Power], RadiatingFactor(v))));
      }},
 };
 

@@ -6,7 +6,7 @@ namespace kalorium {
 namespace {
 
 using enum CaptionTarget;
-using enum SolveQuantity;
+using enum Term;
 
 constexpr CaptionRule kTransferCaptions[] = {
     {Constant, TextId::SpecificHeatCaption, CaptionFill::HeatUnit},
@@ -37,18 +37,22 @@ void TransferWorking(const WorkingInput& in, std::optional<std::string> source,
 // The relation solved for each of its quantities (modes/solved.h), in the formulas' units.
 using V = const SolveValues&;
 // Q = c · m · Δt.
-constexpr SolveQuantity kMassDiff[] = {Mass, TempDiff};
-constexpr SolveQuantity kHeatCapacityDiff[] = {SpecHeat, TempDiff};
-constexpr SolveQuantity kSpecHeatMass[] = {SpecHeat, Mass};
+constexpr Term kMassDiff[] = {Mass, TemperatureDifference};
+constexpr Term kHeatCapacityDiff[] = {SpecificHeat, TemperatureDifference};
+constexpr Term kSpecHeatMass[] = {SpecificHeat, Mass};
 constexpr Rearrangement kTransferSolved[] = {
     {Heat, "{Heat} = {SpecHeat} · {Mass} · {TempDiff}", kNoDivisor,
-     [](V v) -> SolvedValue { return Mul(Mul(v[SpecHeat], v[Mass]), v[TempDiff]); }},
-    {SpecHeat, "{SpecHeat} = {Heat} / ({Mass} · {TempDiff})", kMassDiff,
-     [](V v) -> SolvedValue { return Div(v[Heat], Mul(v[Mass], v[TempDiff])); }},
+     [](V v) -> SolvedValue {
+         return Mul(Mul(v[SpecificHeat], v[Mass]), v[TemperatureDifference]);
+     }},
+    {SpecificHeat, "{SpecHeat} = {Heat} / ({Mass} · {TempDiff})", kMassDiff,
+     [](V v) -> SolvedValue { return Div(v[Heat], Mul(v[Mass], v[TemperatureDifference])); }},
     {Mass, "{Mass} = {Heat} / ({SpecHeat} · {TempDiff})", kHeatCapacityDiff,
-     [](V v) -> SolvedValue { return Div(v[Heat], Mul(v[SpecHeat], v[TempDiff])); }},
-    {TempDiff, "{TempDiff} = {Heat} / ({SpecHeat} · {Mass})", kSpecHeatMass,
-     [](V v) -> SolvedValue { return Div(v[Heat], Mul(v[SpecHeat], v[Mass])); }},
+     [](V v) -> SolvedValue {
+         return Div(v[Heat], Mul(v[SpecificHeat], v[TemperatureDifference]));
+     }},
+    {TemperatureDifference, "{TempDiff} = {Heat} / ({SpecHeat} · {Mass})", kSpecHeatMass,
+     [](V v) -> SolvedValue { return Div(v[Heat], Mul(v[SpecificHeat], v[Mass])); }},
 };
 
 constexpr ModeRow kTransfer{

@@ -35,10 +35,16 @@ enum class Term {
     Absolute2,              // T₂, K
     TemperatureDifference,  // Δt, °C
     ThicknessInMetres,      // d, m (in the formula of heat conduction)
+    // What the main window computes, which the solver takes as given values too.
+    LengthChange,  // ΔL, mm
+    VolumeChange,  // ΔV, mL
+    Heat,          // Q, kJ
+    Power,         // P, W
+    Time,          // t, s (the solver's heat over a time)
 };
 
 constexpr bool IsLast(Term term) {
-    return term == Term::ThicknessInMetres;
+    return term == Term::Time;
 }
 
 // The lines of a working that differ from mode to mode; the window words each one

@@ -11,33 +11,33 @@
 namespace kalorium {
 namespace {
 
-using enum SolveQuantity;
+using enum Term;
 using V = const SolveValues&;
 using Result = SolvedValue;
 
 // Δt = t₂ − t₁.
 constexpr Rearrangement kDifference[] = {
-    {TempDiff, "{TempDiff} = {Temp2} − {Temp1}", kNoDivisor,
-     [](V v) -> Result { return Sub(v[Temp2], v[Temp1]); }},
-    {Temp2, "{Temp2} = {Temp1} + {TempDiff}", kNoDivisor,
-     [](V v) -> Result { return Add(v[Temp1], v[TempDiff]); }},
-    {Temp1, "{Temp1} = {Temp2} − {TempDiff}", kNoDivisor,
-     [](V v) -> Result { return Sub(v[Temp2], v[TempDiff]); }},
+    {TemperatureDifference, "{TempDiff} = {Temp2} − {Temp1}", kNoDivisor,
+     [](V v) -> Result { return Sub(v[Temperature2], v[Temperature1]); }},
+    {Temperature2, "{Temp2} = {Temp1} + {TempDiff}", kNoDivisor,
+     [](V v) -> Result { return Add(v[Temperature1], v[TemperatureDifference]); }},
+    {Temperature1, "{Temp1} = {Temp2} − {TempDiff}", kNoDivisor,
+     [](V v) -> Result { return Sub(v[Temperature2], v[TemperatureDifference]); }},
 };
 
 // Δt = t₁ − t₂: in conduction the hot side comes first.
 constexpr Rearrangement kHotFirstDifference[] = {
-    {TempDiff, "{TempDiff} = {Temp1} − {Temp2}", kNoDivisor,
-     [](V v) -> Result { return Sub(v[Temp1], v[Temp2]); }},
-    {Temp1, "{Temp1} = {Temp2} + {TempDiff}", kNoDivisor,
-     [](V v) -> Result { return Add(v[Temp2], v[TempDiff]); }},
-    {Temp2, "{Temp2} = {Temp1} − {TempDiff}", kNoDivisor,
-     [](V v) -> Result { return Sub(v[Temp1], v[TempDiff]); }},
+    {TemperatureDifference, "{TempDiff} = {Temp1} − {Temp2}", kNoDivisor,
+     [](V v) -> Result { return Sub(v[Temperature1], v[Temperature2]); }},
+    {Temperature1, "{Temp1} = {Temp2} + {TempDiff}", kNoDivisor,
+     [](V v) -> Result { return Add(v[Temperature2], v[TemperatureDifference]); }},
+    {Temperature2, "{Temp2} = {Temp1} − {TempDiff}", kNoDivisor,
+     [](V v) -> Result { return Sub(v[Temperature1], v[TemperatureDifference]); }},
 };
 
 // Q = P · t.
-constexpr SolveQuantity kTimeOnly[] = {Time};
-constexpr SolveQuantity kPowerAlone[] = {Power};
+constexpr Term kTimeOnly[] = {Time};
+constexpr Term kPowerAlone[] = {Power};
 constexpr Rearrangement kOverTime[] = {
     {Heat, "{Heat} = {Power} · {Time}", kNoDivisor,
      [](V v) -> Result { return Mul(v[Power], v[Time]); }},
@@ -65,14 +65,14 @@ std::span<const Rearrangement> RearrangementsOf(Relation relation) {
     return VariantOf(RowOf(*ModeOfRelation(relation)), choice).solved;
 }
 
-const Rearrangement* Find(std::span<const Rearrangement> list, SolveQuantity unknown) {
+const Rearrangement* Find(std::span<const Rearrangement> list, Term unknown) {
     const auto found = std::ranges::find(list, unknown, &Rearrangement::unknown);
     return found == list.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
-const Rearrangement* RearrangementFor(Relation relation, SolveQuantity unknown) {
+const Rearrangement* RearrangementFor(Relation relation, Term unknown) {
     return Find(RearrangementsOf(relation), unknown);
 }
 
@@ -80,7 +80,7 @@ std::string_view RelationFormula(Relation relation) {
     return RearrangementFor(relation, RelationOf(relation).result)->formula;
 }
 
-const Rearrangement* DifferenceRearrangementFor(bool hotFirst, SolveQuantity unknown) {
+const Rearrangement* DifferenceRearrangementFor(bool hotFirst, Term unknown) {
     return Find(hotFirst ? std::span<const Rearrangement>(kHotFirstDifference)
                          : std::span<const Rearrangement>(kDifference),
                 unknown);

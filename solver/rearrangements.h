@@ -18,8 +18,8 @@ namespace kalorium {
 // relation does not take:
 //   RearrangementFor(Relation::HeatTransfer, Mass)->formula
 //     == "{Mass} = {Heat} / ({SpecHeat} · {TempDiff})"
-//   RearrangementFor(Relation::HeatTransfer, Temp1) == nullptr
-const Rearrangement* RearrangementFor(Relation relation, SolveQuantity unknown);
+//   RearrangementFor(Relation::HeatTransfer, Temperature1) == nullptr
+const Rearrangement* RearrangementFor(Relation relation, Term unknown);
 
 // The relation's own formula, written as Rearrangement::formula: the one solved for its result.
 //   RelationFormula(Relation::HeatOverTime) == "{Heat} = {Power} · {Time}"
@@ -27,6 +27,6 @@ std::string_view RelationFormula(Relation relation);
 
 // The temperature difference of a relation that takes Δt, solved for t₁, t₂ or Δt: t₂ − t₁, or
 // the hot first temperature minus the cold second one.
-const Rearrangement* DifferenceRearrangementFor(bool hotFirst, SolveQuantity unknown);
+const Rearrangement* DifferenceRearrangementFor(bool hotFirst, Term unknown);
 
 }  // namespace kalorium

@@ -7,26 +7,29 @@
 namespace kalorium {
 namespace {
 
-using enum SolveQuantity;
+using enum Term;
 
-constexpr SolveQuantity kDifference[] = {Temp1, Temp2, TempDiff};
-constexpr SolveQuantity kLinear[] = {LengthChange, Alpha, Length, TempDiff, Temp1, Temp2};
-constexpr SolveQuantity kVolume[] = {VolumeChange, Beta, Volume, TempDiff, Temp1, Temp2};
-constexpr SolveQuantity kTransfer[] = {Heat, SpecHeat, Mass, TempDiff, Temp1, Temp2};
-constexpr SolveQuantity kPhase[] = {Heat, Mass, LatentHeat};
-constexpr SolveQuantity kConduction[] = {Power,    Conductivity, Area, Thickness,
-                                         TempDiff, Temp1,        Temp2};
-constexpr SolveQuantity kRadiation[] = {Power, Emissivity, Area, Temp1, Temp2};
-constexpr SolveQuantity kOverTime[] = {Heat, Power, Time};
+constexpr Term kDifference[] = {Temperature1, Temperature2, TemperatureDifference};
+constexpr Term kLinear[] = {LengthChange,          LinearCoefficient, Length,
+                            TemperatureDifference, Temperature1,      Temperature2};
+constexpr Term kVolume[] = {VolumeChange,          VolumeCoefficient, Volume,
+                            TemperatureDifference, Temperature1,      Temperature2};
+constexpr Term kTransfer[] = {Heat,         SpecificHeat, Mass, TemperatureDifference,
+                              Temperature1, Temperature2};
+constexpr Term kPhase[] = {Heat, Mass, LatentHeat};
+constexpr Term kConduction[] = {Power,        Conductivity, Area, Thickness, TemperatureDifference,
+                                Temperature1, Temperature2};
+constexpr Term kRadiation[] = {Power, Emissivity, Area, Temperature1, Temperature2};
+constexpr Term kOverTime[] = {Heat, Power, Time};
 
 constexpr RelationRow kRelations[] = {
     {Relation::TemperatureDifference, kDifference, false, false, MaterialSource::None, std::nullopt,
-     false, TempDiff},
-    {Relation::LinearExpansion, kLinear, true, false, MaterialSource::Materials, Alpha, false,
-     LengthChange},
-    {Relation::VolumeExpansion, kVolume, true, false, MaterialSource::Materials, Beta, false,
-     VolumeChange},
-    {Relation::HeatTransfer, kTransfer, true, false, MaterialSource::Materials, SpecHeat, false,
+     false, TemperatureDifference},
+    {Relation::LinearExpansion, kLinear, true, false, MaterialSource::Materials, LinearCoefficient,
+     false, LengthChange},
+    {Relation::VolumeExpansion, kVolume, true, false, MaterialSource::Materials, VolumeCoefficient,
+     false, VolumeChange},
+    {Relation::HeatTransfer, kTransfer, true, false, MaterialSource::Materials, SpecificHeat, false,
      Heat},
     {Relation::PhaseChange, kPhase, false, true, MaterialSource::Materials, LatentHeat, false,
      Heat},
@@ -55,7 +58,7 @@ const RelationRow& RelationOf(Relation relation) {
     return kRelations[static_cast<std::size_t>(relation)];
 }
 
-bool Takes(const RelationRow& row, SolveQuantity quantity) {
+bool Takes(const RelationRow& row, Term quantity) {
     return std::ranges::find(row.quantities, quantity) != row.quantities.end();
 }
 

@@ -17,8 +17,8 @@ enum class Relation {
     VolumeExpansion,        // ΔV = β · V · Δt
     HeatTransfer,           // Q = c · m · Δt
     PhaseChange,            // Q = m · L
-    Conduction,             // P = λ · A · Δt / d
-    Radiation,              // P = σ · e · A · (T₂⁴ − T₁⁴)
+    Conduction,             // P = k · A · Δt / d
+    Radiation,              // P = σ · ε · A · (T₂⁴ − T₁⁴)
     HeatOverTime,           // Q = P · t
 };
 inline constexpr std::size_t kRelationCount = 8;
@@ -34,17 +34,17 @@ struct RelationRow {
     Relation relation;
     // The quantities in the window's order; where the relation takes Δt, both the difference
     // and the two temperatures are listed, and the window shows one or the other.
-    std::span<const SolveQuantity> quantities;
+    std::span<const Term> quantities;
     // Δt may be typed, or the two temperatures it is the difference of.
     bool differenceOrTemperatures = false;
     bool latentKind = false;  // fusion or vaporization
     MaterialSource materials = MaterialSource::None;
     // The quantity a chosen material or object fills in.
-    std::optional<SolveQuantity> constant;
+    std::optional<Term> constant;
     // Δt is the first temperature minus the second: the hot side comes first in conduction.
     bool hotFirst = false;
     // What the main window computes: the unknown a relation starts with.
-    SolveQuantity result = SolveQuantity::TempDiff;
+    Term result = Term::TemperatureDifference;
 };
 
 //   RelationOf(Relation::PhaseChange) -> {Heat, Mass, LatentHeat}, latent kind, Materials,
@@ -52,11 +52,11 @@ struct RelationRow {
 const RelationRow& RelationOf(Relation relation);
 
 // Whether the relation takes the quantity at all (both ways of giving Δt count).
-bool Takes(const RelationRow& row, SolveQuantity quantity);
+bool Takes(const RelationRow& row, Term quantity);
 
 // Whether the quantity is one of the two temperatures Δt is made of.
-constexpr bool IsTemperaturePart(SolveQuantity quantity) {
-    return quantity == SolveQuantity::Temp1 || quantity == SolveQuantity::Temp2;
+constexpr bool IsTemperaturePart(Term quantity) {
+    return quantity == Term::Temperature1 || quantity == Term::Temperature2;
 }
 
 }  // namespace kalorium

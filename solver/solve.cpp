@@ -11,40 +11,39 @@
 namespace kalorium {
 namespace {
 
-using enum SolveQuantity;
+using enum Term;
 
 // A problem found on the way ends the solving; thrown only inside Solve.
 struct Stop {
     SolveProblem problem;
 };
 
-[[noreturn]] void StopWith(ProblemKind kind, std::optional<SolveQuantity> quantity,
-                           bool answered = false) {
+[[noreturn]] void StopWith(ProblemKind kind, std::optional<Term> quantity, bool answered = false) {
     throw Stop{{kind, quantity, {}, std::nullopt, answered}};
 }
 
-Dimension DimensionOf(SolveQuantity quantity) {
-    return UnitOf(SolveQuantityOf(quantity).units.front()).dimension;
+Dimension DimensionOf(Term quantity) {
+    return UnitOf(QuantityOf(quantity).units.front()).dimension;
 }
 
-Unit BaseUnitOf(SolveQuantity quantity) {
+Unit BaseUnitOf(Term quantity) {
     return BaseUnit(DimensionOf(quantity));
 }
 
-std::vector<std::string_view> UnitSymbols(SolveQuantity quantity) {
+std::vector<std::string_view> UnitSymbols(Term quantity) {
     std::vector<std::string_view> symbols;
-    for (const Unit unit : SolveQuantityOf(quantity).units) {
+    for (const Unit unit : QuantityOf(quantity).units) {
         symbols.push_back(UnitOf(unit).symbol);
     }
     return symbols;
 }
 
 // The tests every value of a quantity passes, typed or answered.
-void CheckValue(SolveQuantity quantity, double base, bool answered) {
+void CheckValue(Term quantity, double base, bool answered) {
     if (DimensionOf(quantity) == Dimension::Temperature && CelsiusToKelvin(base) < 0) {
         StopWith(ProblemKind::BelowAbsoluteZero, quantity, answered);
     }
-    if (SolveQuantityOf(quantity).notNegative && base < 0) {
+    if (QuantityOf(quantity).notNegative && base < 0) {
         StopWith(ProblemKind::Negative, quantity, answered);
     }
     if (quantity == Emissivity && base > 1) {
@@ -74,7 +73,7 @@ public:
 private:
     // Missing and unreadable fields first, in the window's order; then the values' own tests.
     void ReadFields() {
-        for (const SolveQuantity quantity : row_.quantities) {
+        for (const Term quantity : row_.quantities) {
             const auto& field = request_.Field(quantity);
             if (!field || quantity == out_.unknown) {
                 continue;
@@ -92,7 +91,7 @@ private:
             values_[quantity] = ToBase(*number, field->unit);
             given_.push_back(quantity);
         }
-        for (const SolveQuantity quantity : given_) {
+        for (const Term quantity : given_) {
             CheckValue(quantity, values_[quantity], false);
         }
         out_.figures = Figures();
@@ -100,7 +99,7 @@ private:
 
     int Figures() const {
         int fewest = 0;
-        for (const SolveQuantity quantity : given_) {
+        for (const Term quantity : given_) {
             const int figures = SignificantFigures(PlainNumberText(request_.Field(quantity)->text));
             if (figures > 0 && (fewest == 0 || figures < fewest)) {
                 fewest = figures;
@@ -111,7 +110,7 @@ private:
     }
 
     void Given() {
-        for (const SolveQuantity quantity : given_) {
+        for (const Term quantity : given_) {
             const SolveField& field = *request_.Field(quantity);
             out_.steps.emplace_back(
                 SolveGivenStep{quantity, field.text, field.unit,
@@ -122,7 +121,7 @@ private:
     // Each value not in the formula's unit, and in radiation each temperature into kelvin.
     void Conversions() {
         const bool kelvin = request_.relation == Relation::Radiation;
-        for (const SolveQuantity quantity : given_) {
+        for (const Term quantity : given_) {
             const Unit unit = request_.Field(quantity)->unit;
             const bool temperature = DimensionOf(quantity) == Dimension::Temperature;
             const Unit target = temperature && kelvin ? Unit::Kelvin : BaseUnitOf(quantity);
@@ -134,31 +133,33 @@ private:
     }
 
     void SolveStages() {
-        const SolveQuantity unknown = out_.unknown;
+        const Term unknown = out_.unknown;
         const bool throughDifference = row_.differenceOrTemperatures && request_.byTemperatures;
         if (throughDifference && IsTemperaturePart(unknown)) {
             // t₂ from ΔL: first Δt from the relation, then t₂ from Δt.
-            Stage(*RearrangementFor(request_.relation, TempDiff), true);
+            Stage(*RearrangementFor(request_.relation, TemperatureDifference), true);
             Stage(*DifferenceRearrangementFor(row_.hotFirst, unknown), false);
             return;
         }
         if (throughDifference) {
             // Δt = t₂ − t₁ first, as a book does, then the relation with Δt.
-            const Rearrangement& difference = *DifferenceRearrangementFor(row_.hotFirst, TempDiff);
-            values_[TempDiff] = Value(difference);
-            out_.steps.emplace_back(
-                SolveSubstitutionStep{difference.formula, values_, TempDiff, values_[TempDiff]});
+            const Rearrangement& difference =
+                *DifferenceRearrangementFor(row_.hotFirst, TemperatureDifference);
+            values_[TemperatureDifference] = Value(difference);
+            out_.steps.emplace_back(SolveSubstitutionStep{difference.formula, values_,
+                                                          TemperatureDifference,
+                                                          values_[TemperatureDifference]});
         }
         if (request_.relation == Relation::Radiation) {
             // Stands for T₂⁴ − T₁⁴ in the test for a zero divisor.
-            values_[TempDiff] = Sub(values_[Temp2], values_[Temp1]);
+            values_[TemperatureDifference] = Sub(values_[Temperature2], values_[Temperature1]);
         }
         Stage(*RearrangementFor(request_.relation, unknown), false);
     }
 
     // One rearranged formula: its line unless it is the relation's own, the substitution.
     void Stage(const Rearrangement& rearranged, bool intermediate) {
-        for (const SolveQuantity divisor : rearranged.divisors) {
+        for (const Term divisor : rearranged.divisors) {
             if (values_[divisor] == 0) {
                 StopWith(ProblemKind::ZeroDivisor, divisor);
             }
@@ -184,7 +185,7 @@ private:
     }
 
     void Answer() {
-        const SolveQuantity unknown = out_.unknown;
+        const Term unknown = out_.unknown;
         const double base = values_[unknown];
         out_.answer = FromBase(base, request_.answerUnit);
         out_.steps.emplace_back(
@@ -197,7 +198,7 @@ private:
         if (!request_.limit || !row_.constant) {
             return;
         }
-        const SolveQuantity constant = *row_.constant;
+        const Term constant = *row_.constant;
         const bool answered = constant == out_.unknown;
         if (!answered && !request_.Field(constant)) {
             return;
@@ -215,7 +216,7 @@ private:
     SolveOutcome out_;
     SolveValues typed_;   // as typed, in the field's unit
     SolveValues values_;  // in the formulas' units
-    std::vector<SolveQuantity> given_;
+    std::vector<Term> given_;
 };
 
 }  // namespace

@@ -39,21 +39,21 @@ struct SolveLimit {
 
 struct SolveRequest {
     Relation relation = Relation::HeatTransfer;
-    std::optional<SolveQuantity> unknown;
+    std::optional<Term> unknown;
     // Where the relation takes Δt: the two temperatures are given instead of Δt.
     bool byTemperatures = false;
-    // The fields the window shows, the unknown's excluded; indexed by SolveQuantity.
-    std::array<std::optional<SolveField>, kSolveQuantityCount> fields{};
+    // The fields the window shows, the unknown's excluded; indexed by Term.
+    std::array<std::optional<SolveField>, kTermCount> fields{};
     Unit answerUnit = Unit::NoUnit;
     // The chosen material's or object's name; nothing for "--custom--" or no list.
     std::optional<std::string> source;
     // The range the relation's constant should lie in; nothing where none is known.
     std::optional<SolveLimit> limit;
 
-    const std::optional<SolveField>& Field(SolveQuantity quantity) const {
+    const std::optional<SolveField>& Field(Term quantity) const {
         return fields[static_cast<std::size_t>(quantity)];
     }
-    std::optional<SolveField>& Field(SolveQuantity quantity) {
+    std::optional<SolveField>& Field(Term quantity) {
         return fields[static_cast<std::size_t>(quantity)];
     }
 };
@@ -73,7 +73,7 @@ enum class ProblemKind {
 
 struct SolveProblem {
     ProblemKind kind = ProblemKind::NoUnknown;
-    std::optional<SolveQuantity> quantity;
+    std::optional<Term> quantity;
     std::string text;                    // NotANumber: the field's text
     std::optional<UnitInText> unitHint;  // NotANumber: "50 g" holds a unit of the list
     bool answered = false;               // the answer is at fault, not a typed value
@@ -81,7 +81,7 @@ struct SolveProblem {
 
 // A constant outside the main window's plausible range: a note, not a refusal.
 struct LimitNote {
-    SolveQuantity quantity = SolveQuantity::SpecHeat;
+    Term quantity = Term::SpecificHeat;
     double value = 0;  // in the limit's shownUnit
     bool answered = false;
     SolveLimit limit;
@@ -93,14 +93,14 @@ struct SolveFormulaStep {
 };
 // A value as given: its text and unit, and the material it comes from.
 struct SolveGivenStep {
-    SolveQuantity quantity;
+    Term quantity;
     std::string text;
     Unit unit;
     std::optional<std::string> source;  // for a value filled in from the table
 };
 // A value turned into the unit the formula takes: m = 50.0 g = 0.0500 kg.
 struct SolveConversionStep {
-    SolveQuantity quantity;
+    Term quantity;
     double from = 0;
     Unit fromUnit;
     double to = 0;
@@ -111,12 +111,12 @@ struct SolveConversionStep {
 struct SolveSubstitutionStep {
     std::string_view formula;
     SolveValues values;
-    SolveQuantity unknown;
+    Term unknown;
     double value = 0;  // in the formulas' unit
 };
 // The answer in the unit asked for, after a conversion where that is not the formulas' unit.
 struct SolveAnswerStep {
-    SolveQuantity quantity;
+    Term quantity;
     double base = 0;
     Unit baseUnit;
     double value = 0;
@@ -127,7 +127,7 @@ using SolveStep = std::variant<SolveFormulaStep, SolveGivenStep, SolveConversion
 
 struct SolveOutcome {
     std::optional<SolveProblem> problem;  // nothing below is set when there is one
-    SolveQuantity unknown = SolveQuantity::Heat;
+    Term unknown = Term::Heat;
     double answer = 0;  // in the request's answerUnit
     // The fewest significant figures among the values used: each counts the figures of its
     // text, trailing zeros included (SignificantFigures, core/number_style.h).
@@ -137,10 +137,11 @@ struct SolveOutcome {
 };
 
 // Solves the request:
-//   heat transfer for Mass, Heat "3.35" kJ, SpecHeat "4186" J/kg·°C, TempDiff "16" °C, answer
-//   in g -> 50.0224... g, 2 figures; steps Formula, Given ×3, Conversion (Q to J), Formula
+//   heat transfer for Mass, Heat "3.35" kJ, SpecificHeat "4186" J/kg·°C, TemperatureDifference "16"
+//   °C, answer in g -> 50.0224... g, 2 figures; steps Formula, Given ×3, Conversion (Q to J),
+//   Formula
 //   "{Mass} = {Heat} / ({SpecHeat} · {TempDiff})", Substitution, Answer (kg to g)
-//   the same with TempDiff "0" -> ZeroDivisor TempDiff
+//   the same with TemperatureDifference "0" -> ZeroDivisor TemperatureDifference
 SolveOutcome Solve(const SolveRequest& request);
 
 }  // namespace kalorium

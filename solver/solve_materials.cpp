@@ -5,7 +5,7 @@
 namespace kalorium {
 namespace {
 
-using enum SolveQuantity;
+using enum Term;
 
 Unit TemperatureUnit(TempScale scale) {
     switch (scale) {
@@ -92,7 +92,7 @@ std::optional<SolveLimit> LimitOf(Relation relation, bool vaporization) {
     if (limit == nullptr) {
         return std::nullopt;
     }
-    const Unit shown = SolveQuantityOf(*constant).units.front();
+    const Unit shown = QuantityOf(*constant).units.front();
     return SolveLimit{ToBase(limit->lowest, shown),
                       ToBase(limit->highest, shown),
                       limit->tested == LimitOf::Size,
@@ -107,12 +107,12 @@ SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale sca
     SolverPrefill prefill;
     prefill.vaporization = choice.phaseChange == PhaseChangeKind::Vaporization;
     const auto temperatures = [&] {
-        prefill.fields.push_back({MainField::Temperature1, Temp1, temperature});
-        prefill.fields.push_back({MainField::Temperature2, Temp2, temperature});
+        prefill.fields.push_back({MainField::Temperature1, Temperature1, temperature});
+        prefill.fields.push_back({MainField::Temperature2, Temperature2, temperature});
     };
-    const auto unknown = [&](SolveQuantity quantity) {
+    const auto unknown = [&](Term quantity) {
         prefill.unknown = quantity;
-        prefill.unknownUnit = SolveQuantityOf(quantity).units.front();
+        prefill.unknownUnit = QuantityOf(quantity).units.front();
         if (quantity == Heat && kcal) {
             prefill.unknownUnit = Unit::Kilocalorie;
         }
@@ -128,7 +128,9 @@ SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale sca
             temperatures();
             prefill.fields.push_back({MainField::Quantity, linear ? Length : Volume,
                                       linear ? Unit::Metre : Unit::Litre});
-            prefill.fields.push_back({MainField::Constant, linear ? Alpha : Beta, Unit::PerDegree});
+            prefill.fields.push_back({MainField::Constant,
+                                      linear ? LinearCoefficient : VolumeCoefficient,
+                                      Unit::PerDegree});
             return prefill;
         }
         case CalcMode::Transfer:
@@ -137,7 +139,7 @@ SolverPrefill PrefillFrom(CalcMode mode, const ModeChoice& choice, TempScale sca
             temperatures();
             prefill.fields.push_back({MainField::Quantity, Mass, Unit::Kilogram});
             prefill.fields.push_back(
-                {MainField::Constant, SpecHeat,
+                {MainField::Constant, SpecificHeat,
                  kcal ? Unit::KilocaloriePerKilogramDegree : Unit::JoulePerKilogramDegree});
             return prefill;
         case CalcMode::Phases:

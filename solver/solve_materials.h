@@ -50,7 +50,7 @@ enum class MainField { Temperature1, Temperature2, Quantity, Thickness, Constant
 
 struct PrefilledField {
     MainField from;
-    SolveQuantity to;
+    Term to;
     Unit unit;  // the unit the main window reads the field in
     bool operator==(const PrefilledField&) const = default;
 };
@@ -58,12 +58,12 @@ struct PrefilledField {
 // The solver set up as the main window's calculation: its relation, its result as the unknown,
 // the two temperatures given, and where each of the main window's shown fields goes:
 //   Transfer, J, °F -> HeatTransfer, unknown Heat in kJ, by temperatures,
-//     {Temperature1 -> Temp1 °F, Temperature2 -> Temp2 °F, Quantity -> Mass kg,
-//      Constant -> SpecHeat J/kg·°C}
-//   Scales -> TemperatureDifference, unknown TempDiff
+//     {Temperature1 -> Temperature1 °F, Temperature2 -> Temperature2 °F, Quantity -> Mass kg,
+//      Constant -> SpecificHeat J/kg·°C}
+//   Scales -> TemperatureDifference, unknown TemperatureDifference
 struct SolverPrefill {
     Relation relation = Relation::TemperatureDifference;
-    SolveQuantity unknown = SolveQuantity::TempDiff;
+    Term unknown = Term::TemperatureDifference;
     // The unit of the main window's result: kJ, or kcal with the setting.
     Unit unknownUnit = Unit::CelsiusDifference;
     bool vaporization = false;

@@ -389,10 +389,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No solution: the emissivity e would be above 1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Emissivity must be a value between 0 and 1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -402,14 +398,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>No solution: %1 = 0, and the formula divides by it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No solution: T₂⁴ − P / (σ · e · A) is below zero, so no temperature of the object gives this power.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No solution: T₁⁴ + P / (σ · e · A) is below zero, so no temperature of the environment gives this power.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -607,6 +595,18 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>W/m·°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: the emissivity ε would be above 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: T₂⁴ − P / (σ · ε · A) is below zero, so no temperature of the object gives this power.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: T₁⁴ + P / (σ · ε · A) is below zero, so no temperature of the environment gives this power.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1407,11 +1407,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thermal conductivity λ</source>
-        <comment>The name of a quantity and its symbol</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Solve for thermal conductivity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1455,11 +1450,6 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Thickness unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emissivity e</source>
-        <comment>The name of a quantity and its symbol</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1518,6 +1508,16 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal conductivity k</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissivity ε</source>
+        <comment>The name of a quantity and its symbol</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

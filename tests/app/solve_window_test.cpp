@@ -282,7 +282,7 @@ TEST_F(SolveWindow, EachProblemIsALineAndNothingTypedIsLost) {
           {"edSolveArea", "1"},
           {"edSolveTemp2", "0"}},
          {},
-         "No solution: T₂⁴ − P / (σ · e · A) is below zero, so no temperature of the object "
+         "No solution: T₂⁴ − P / (σ · ε · A) is below zero, so no temperature of the object "
          "gives this power."},
         {"a temperature below absolute zero",
          0,
@@ -353,7 +353,7 @@ TEST_F(SolveWindow, EachProblemIsALineAndNothingTypedIsLost) {
           {"edSolveTemp1", "0"},
           {"edSolveTemp2", "100"}},
          {},
-         "No solution: the emissivity e would be above 1."},
+         "No solution: the emissivity ε would be above 1."},
         {"beyond the range of numbers",
          7,
          "rbSolveHeat",

@@ -64,10 +64,11 @@ TEST(SolveUnits, ATemperatureDifferenceHasNoOffset) {
 }
 
 TEST(SolveUnits, EveryQuantityOffersUnitsOfOneDimensionOnly) {
-    for (std::size_t i = 0; i < kSolveQuantityCount; ++i) {
-        const SolveQuantityRow& row = SolveQuantityOf(static_cast<SolveQuantity>(i));
-        SCOPED_TRACE(row.key);
-        ASSERT_FALSE(row.units.empty());
+    for (std::size_t i = 0; i < kTermCount; ++i) {
+        const QuantityRow& row = QuantityOf(static_cast<Term>(i));
+        SCOPED_TRACE(row.symbol);
+        // A quantity the solver offers has units, one the solver does not offer none.
+        ASSERT_EQ(row.units.empty(), row.key.empty());
         for (const Unit unit : row.units) {
             EXPECT_EQ(UnitOf(unit).dimension, UnitOf(row.units.front()).dimension);
         }
@@ -81,14 +82,14 @@ TEST(SolveUnits, TheMainWindowsQuantitiesTakeTheirFactorsFromTheUnitRows) {
 }
 
 TEST(SolveUnits, TheMainWindowsUnitComesFirst) {
-    EXPECT_EQ(SolveQuantityOf(SolveQuantity::Mass).units.front(), Unit::Kilogram);
-    EXPECT_EQ(SolveQuantityOf(SolveQuantity::Length).units.front(), Unit::Metre);
-    EXPECT_EQ(SolveQuantityOf(SolveQuantity::LengthChange).units.front(), Unit::Millimetre);
-    EXPECT_EQ(SolveQuantityOf(SolveQuantity::Thickness).units.front(), Unit::Centimetre);
-    EXPECT_EQ(SolveQuantityOf(SolveQuantity::Volume).units.front(), Unit::Litre);
-    EXPECT_EQ(SolveQuantityOf(SolveQuantity::VolumeChange).units.front(), Unit::Millilitre);
-    EXPECT_EQ(SolveQuantityOf(SolveQuantity::Heat).units.front(), Unit::Kilojoule);
-    EXPECT_EQ(SolveQuantityOf(SolveQuantity::Temp1).units.front(), Unit::Celsius);
+    EXPECT_EQ(QuantityOf(Term::Mass).units.front(), Unit::Kilogram);
+    EXPECT_EQ(QuantityOf(Term::Length).units.front(), Unit::Metre);
+    EXPECT_EQ(QuantityOf(Term::LengthChange).units.front(), Unit::Millimetre);
+    EXPECT_EQ(QuantityOf(Term::Thickness).units.front(), Unit::Centimetre);
+    EXPECT_EQ(QuantityOf(Term::Volume).units.front(), Unit::Litre);
+    EXPECT_EQ(QuantityOf(Term::VolumeChange).units.front(), Unit::Millilitre);
+    EXPECT_EQ(QuantityOf(Term::Heat).units.front(), Unit::Kilojoule);
+    EXPECT_EQ(QuantityOf(Term::Temperature1).units.front(), Unit::Celsius);
 }
 
 }  // namespace

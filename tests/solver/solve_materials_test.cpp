@@ -8,7 +8,7 @@
 namespace kalorium {
 namespace {
 
-using enum SolveQuantity;
+using enum Term;
 
 struct PrefillCase {
     const char* name;
@@ -16,7 +16,7 @@ struct PrefillCase {
     ModeChoice choice;
     TempScale scale;
     Relation relation;
-    SolveQuantity unknown;
+    Term unknown;
     Unit unknownUnit;
     bool vaporization;
     std::vector<PrefilledField> fields;
@@ -33,10 +33,11 @@ TEST(PrefillFrom, TheMainWindowsCalculationWithItsUnits) {
          joule,
          TempScale::Kelvin,
          Relation::TemperatureDifference,
-         TempDiff,
+         TemperatureDifference,
          Unit::CelsiusDifference,
          false,
-         {{Temperature1, Temp1, Unit::Kelvin}, {Temperature2, Temp2, Unit::Kelvin}}},
+         {{Temperature1, Term::Temperature1, Unit::Kelvin},
+          {Temperature2, Term::Temperature2, Unit::Kelvin}}},
         {"linear expansion",
          CalcMode::Expansion,
          joule,
@@ -45,10 +46,10 @@ TEST(PrefillFrom, TheMainWindowsCalculationWithItsUnits) {
          LengthChange,
          Unit::Millimetre,
          false,
-         {{Temperature1, Temp1, Unit::Celsius},
-          {Temperature2, Temp2, Unit::Celsius},
+         {{Temperature1, Term::Temperature1, Unit::Celsius},
+          {Temperature2, Term::Temperature2, Unit::Celsius},
           {Quantity, Length, Unit::Metre},
-          {Constant, Alpha, Unit::PerDegree}}},
+          {Constant, LinearCoefficient, Unit::PerDegree}}},
         {"volume expansion",
          CalcMode::Expansion,
          {ExpansionKind::Volume, PhaseChangeKind::Vaporization, HeatUnit::Joule},
@@ -57,10 +58,10 @@ TEST(PrefillFrom, TheMainWindowsCalculationWithItsUnits) {
          VolumeChange,
          Unit::Millilitre,
          true,
-         {{Temperature1, Temp1, Unit::Fahrenheit},
-          {Temperature2, Temp2, Unit::Fahrenheit},
+         {{Temperature1, Term::Temperature1, Unit::Fahrenheit},
+          {Temperature2, Term::Temperature2, Unit::Fahrenheit},
           {Quantity, Volume, Unit::Litre},
-          {Constant, Beta, Unit::PerDegree}}},
+          {Constant, VolumeCoefficient, Unit::PerDegree}}},
         {"heat transfer in J",
          CalcMode::Transfer,
          joule,
@@ -69,10 +70,10 @@ TEST(PrefillFrom, TheMainWindowsCalculationWithItsUnits) {
          Heat,
          Unit::Kilojoule,
          false,
-         {{Temperature1, Temp1, Unit::Celsius},
-          {Temperature2, Temp2, Unit::Celsius},
+         {{Temperature1, Term::Temperature1, Unit::Celsius},
+          {Temperature2, Term::Temperature2, Unit::Celsius},
           {Quantity, Mass, Unit::Kilogram},
-          {Constant, SpecHeat, Unit::JoulePerKilogramDegree}}},
+          {Constant, SpecificHeat, Unit::JoulePerKilogramDegree}}},
         {"heat transfer in kcal",
          CalcMode::Transfer,
          kcal,
@@ -81,10 +82,10 @@ TEST(PrefillFrom, TheMainWindowsCalculationWithItsUnits) {
          Heat,
          Unit::Kilocalorie,
          false,
-         {{Temperature1, Temp1, Unit::Celsius},
-          {Temperature2, Temp2, Unit::Celsius},
+         {{Temperature1, Term::Temperature1, Unit::Celsius},
+          {Temperature2, Term::Temperature2, Unit::Celsius},
           {Quantity, Mass, Unit::Kilogram},
-          {Constant, SpecHeat, Unit::KilocaloriePerKilogramDegree}}},
+          {Constant, SpecificHeat, Unit::KilocaloriePerKilogramDegree}}},
         {"vaporization in kcal",
          CalcMode::Phases,
          {ExpansionKind::Volume, PhaseChangeKind::Vaporization, HeatUnit::Kilocalorie},
@@ -102,10 +103,10 @@ TEST(PrefillFrom, TheMainWindowsCalculationWithItsUnits) {
          Power,
          Unit::Watt,
          false,
-         {{Temperature1, Temp1, Unit::Celsius},
-          {Temperature2, Temp2, Unit::Celsius},
+         {{Temperature1, Term::Temperature1, Unit::Celsius},
+          {Temperature2, Term::Temperature2, Unit::Celsius},
           {Quantity, Area, Unit::SquareMetre},
-          {Thickness, SolveQuantity::Thickness, Unit::Centimetre},
+          {Thickness, Term::Thickness, Unit::Centimetre},
           {Constant, Conductivity, Unit::WattPerMetreDegree}}},
         {"radiation",
          CalcMode::Radiation,
@@ -115,8 +116,8 @@ TEST(PrefillFrom, TheMainWindowsCalculationWithItsUnits) {
          Power,
          Unit::Watt,
          false,
-         {{Temperature1, Temp1, Unit::Celsius},
-          {Temperature2, Temp2, Unit::Celsius},
+         {{Temperature1, Term::Temperature1, Unit::Celsius},
+          {Temperature2, Term::Temperature2, Unit::Celsius},
           {Quantity, Area, Unit::SquareMetre},
           {Constant, Emissivity, Unit::NoUnit}}},
     };
@@ -179,7 +180,7 @@ TEST(SolverMaterials, EachRelationListsAsTheMainWindowsModeDoes) {
     table[2].Name = "Glass";
     table[2].StateCode = 'S';
     table[2].Conductivity = 0.8;
-    // Linear expansion only solids with a Beta, as the main window's linear expansion.
+    // Linear expansion only solids with a VolumeCoefficient, as the main window's linear expansion.
     EXPECT_EQ(SolverMaterials(Relation::LinearExpansion, table, "").rows,
               (std::vector<std::size_t>{0}));
     EXPECT_EQ(SolverMaterials(Relation::VolumeExpansion, table, "").rows,
