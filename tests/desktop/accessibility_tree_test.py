@@ -26,13 +26,13 @@ EXPECTED = {
 }
 
 
-def find_window(program_pid, deadline):
+def find_window(program_pid, deadline, title="Kalorium"):
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for application in desktop:
             if application is not None and application.get_process_id() == program_pid:
                 for window in application:
-                    if window is not None and window.name == "Kalorium":
+                    if window is not None and window.name == title:
                         return window
         time.sleep(0.2)
     return None
@@ -52,6 +52,17 @@ def find(window, role, name):
     return None
 
 
+def notification_shown(window, wanted):
+    """Whether the window shows the notification wanted within ten seconds."""
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        notification = find(window, pyatspi.ROLE_NOTIFICATION, wanted)
+        if notification is not None and notification.getState().contains(pyatspi.STATE_SHOWING):
+            return True
+        time.sleep(0.2)
+    return False
+
+
 def calculation_failures(window):
     """Types a temperature and presses Calculation through AT-SPI, as assistive technology
     can: the result is then shown as a notification, which Orca reads as it appears."""
@@ -66,12 +77,8 @@ def calculation_failures(window):
         return ["the Calculation button offers no press action"]
     action.doAction(presses[0])
     wanted = "100.00 °C, 212.00 °F, 373.15 K"
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        notification = find(window, pyatspi.ROLE_NOTIFICATION, wanted)
-        if notification is not None and notification.getState().contains(pyatspi.STATE_SHOWING):
-            return []
-        time.sleep(0.2)
+    if notification_shown(window, wanted):
+        return []
     return [f"no notification {wanted!r} after Calculation"]
 
 
@@ -84,18 +91,6 @@ SOLVER_CONTROLS = [
 ]
 
 
-def find_application_window(program_pid, title, deadline):
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for application in desktop:
-            if application is not None and application.get_process_id() == program_pid:
-                for window in application:
-                    if window is not None and window.name == title:
-                        return window
-        time.sleep(0.2)
-    return None
-
-
 def solver_failures(program_pid):
     """Opens the solver with Alt+P, as a user does, on the main window's calculation (the
     temperature scales with 100 °C typed: the temperature difference), finds its named
@@ -103,8 +98,7 @@ def solver_failures(program_pid):
     notification, which Orca reads."""
     # The main window has the keyboard focus: the window manager gave it when it appeared.
     subprocess.run(["xdotool", "key", "alt+p"], check=False, timeout=20)
-    window = find_application_window(program_pid, "Solve for any quantity",
-                                     time.monotonic() + 10)
+    window = find_window(program_pid, time.monotonic() + 10, "Solve for any quantity")
     if window is None:
         return ["Alt+P opened no solver window on the AT-SPI bus"]
     failures = [f"the solver has no {role} {name!r}"
@@ -120,12 +114,8 @@ def solver_failures(program_pid):
     # 20.0 °C − 100 °C = −80.0 °C, to the three figures of both.
     find(window, pyatspi.ROLE_TEXT, "Temperature 2").queryEditableText().setTextContents("20.0")
     wanted = "Temperature difference: \u221280.0 °C"
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        notification = find(window, pyatspi.ROLE_NOTIFICATION, wanted)
-        if notification is not None and notification.getState().contains(pyatspi.STATE_SHOWING):
-            return []
-        time.sleep(0.2)
+    if notification_shown(window, wanted):
+        return []
     return [f"no notification {wanted!r} in the solver"]
 
 
