@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
-fuzzers=(parse_number_fuzzer parse_materials_fuzzer)
+fuzzers=(parse_number_fuzzer parse_materials_fuzzer solver_number_fuzzer)
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j 4 --target "${fuzzers[@]}"
