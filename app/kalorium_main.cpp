@@ -31,15 +31,6 @@ TfKalorium* fKalorium = nullptr;
 
 namespace {
 
-// The design's numbers, in design pixels. The window's font is narrowed where the widest
-// caption would not fit its design width; a cell of the scales table holds the widest value
-// it shows, ten characters in a column of 100 pixels less the cell's margins.
-constexpr int kFontPixels = 17;
-constexpr int kHeadingFontPixels = 20;
-constexpr char kWidestCaption[] = "Coefficient of linear expansion";
-constexpr int kWidestCaptionWidth = 230;
-constexpr char kWidestGridValue[] = "-000000.00";
-constexpr int kGridCellTextWidth = 92;
 // The frame's top-left corner on the screen, where the window opens when it fits there.
 constexpr QPoint kDesignPlace{52, 50};
 
@@ -57,8 +48,7 @@ TfKalorium::TfKalorium(QWidget* parent) : QMainWindow(parent) {
     fKalorium = this;
     // The controls take the window's font as they are created; set afterwards, it would be
     // sent to every one of them and laid out again.
-    setFont(
-        DesignFont(font(), kFontPixels, QString::fromLatin1(kWidestCaption), kWidestCaptionWidth));
+    setFont(DesignWindowFont(font()));
     setupUi(this);
     ApplyDesignScale();
     ApplyFieldColours();
@@ -74,47 +64,6 @@ TfKalorium::~TfKalorium() {
     if (fKalorium == this) {
         fKalorium = nullptr;
     }
-}
-
-void TfKalorium::ApplyDesignScale() {
-    // The style sets the fonts when it polishes the window: measure what will be drawn.
-    ensurePolished();
-    StaticText1->setFont(DesignFont(StaticText1->font(), kHeadingFontPixels, StaticText1->text(),
-                                    StaticText1->width()));
-    // Labels size themselves to their captions; the heading keeps its centred place.
-    for (QLabel* label : centralWidget()->findChildren<QLabel*>()) {
-        if (label != StaticText1) {
-            SetCaption(label, label->text());
-        }
-    }
-
-    // Any monospaced font may stand in where Consolas is missing.
-    const QFont gridFont = DesignFont(MonospacedFont(kFontPixels), kFontPixels,
-                                      QString::fromLatin1(kWidestGridValue), kGridCellTextWidth);
-    // The title row and the two rows share the grid's 85 pixels less its frame.
-    const int rowHeight = (sgScale->height() - 2 * sgScale->frameWidth()) / 3;
-    // The titles have the sections' fixed size, so that the header need not measure them: it
-    // measures in a bold font, which it would load only for that.
-    for (int column = 0; column < sgScale->columnCount(); ++column) {
-        sgScale->horizontalHeaderItem(column)->setSizeHint(
-            QSize(sgScale->columnWidth(column), rowHeight));
-    }
-    sgScale->setFont(gridFont);
-    sgScale->horizontalHeader()->setFont(gridFont);
-    sgScale->horizontalHeader()->setFixedHeight(rowHeight);
-    sgScale->verticalHeader()->setMinimumSectionSize(rowHeight);
-    sgScale->verticalHeader()->setDefaultSectionSize(rowHeight);
-    sgScale->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sgScale->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-
-    // Nothing is anchored: the client area keeps its design size and the window cannot be
-    // resized, which also leaves the title bar without a maximise button.
-    centralWidget()->setFixedSize(1077, 340);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
 }
 
 void TfKalorium::SetUpMaterialList() {
@@ -323,6 +272,7 @@ void TfKalorium::mSettingsKcalClick() {
         }
         SetCaption(CaptionControl(caption.target), CaptionText(caption));
     }
+    GrowToCaptions();
     if (next.showConstants) {
         const auto [kind, unit] = ModeTexts();
         ShowConstants(iCalc, kind, unit, MaterialName(cobMaterial, cobMaterial->currentIndex()),
@@ -509,7 +459,7 @@ void ShowCalcFields(int calcMode) {
                            IsHintShown(field) ? field->toolTip() : QString());
     }
     Announce(w.btCalc, {});
-    w.laCalcResult->move(layout.resultLabelLeft, w.laCalcResult->y());
+    w.MoveInDesign(w.laCalcResult, layout.resultLabelLeft);
 
     for (QLineEdit* field : {w.edTemperature, w.edTemperature2, w.edQuantity, w.edQuantity2}) {
         field->clear();
@@ -522,6 +472,7 @@ void ShowCalcFields(int calcMode) {
     }
     w.edCalcResult->clear();
     w.ClearWorking();
+    w.GrowToCaptions();
 }
 
 void SetCalcLabels(int calcMode, const QString& first, const QString& second) {
@@ -534,6 +485,7 @@ void SetCalcLabels(int calcMode, const QString& first, const QString& second) {
     for (const Caption& caption : CalcLabels(mode, ChoiceOfTexts(mode, first, second))) {
         SetCaption(w.CaptionControl(caption.target), CaptionText(caption));
     }
+    w.GrowToCaptions();
 }
 
 void FillMaterials(int calcMode, const TMaterials& materials, MaterialFilter filter,

@@ -127,7 +127,22 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window's font at the design's pixel size (widgets/design_scale.h).
+    static QFont DesignWindowFont(const QFont& base);
+    // The design's fonts and sizes, and the design's places, kept for GrowToCaptions
+    // (app/kalorium_main_layout.cpp).
     void ApplyDesignScale();
+    // Lays the shown controls out from their design places, each column moved right as far as
+    // the captions on its left need (widgets/grown_layout.h), and sizes the window to match:
+    // called whenever captions change. In English nothing moves.
+    void GrowToCaptions();
+    // A control's design place moves, as the result's label does between modes.
+    void MoveInDesign(QWidget* control, int designLeft);
+    int NeededWidth(QWidget* control, const QRect& design) const;
+    // The width of a column of the scales table: its design width, or its title's if wider.
+    int TitleColumnWidth(int column) const;
+    std::vector<std::pair<QWidget*, QRect>> designBoxes_;
+    std::vector<int> designColumnWidths_;
     void SetUpMaterialList();
     void ApplyFieldColours();
     void FillObjectList();

@@ -131,6 +131,7 @@ void TfKalorium::ShowResult(const CalcRequest& request, const CheckedCalculation
         phase = ShowPhase(checked, values);
     }
     edCalcResult->setText(Q(FormatFixed(rResult, 2)));
+    GrowToCaptions();
     PublishWorking(DescribeWorking(request, checked, values, terms, ConstantSource()), phase);
     AnnounceResult();
 }

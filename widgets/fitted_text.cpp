@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -174,6 +175,11 @@ FittedText FitText(const QFont& base, const QString& text, int width) {
 
 int TextWidthOf(const QLineEdit* field) {
     return TextRectOf(field).width() - 1 - kRoundingSlack;
+}
+
+int HeaderSectionWidthFor(const QHeaderView* header, const QString& title) {
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return QFontMetrics(header->font()).horizontalAdvance(title) + 2 * margin + kRoundingSlack;
 }
 
 void DrawWhileReadOnly(QLineEdit* field) {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+class QHeaderView;
 class QLineEdit;
 class QTableWidget;
 
@@ -34,6 +35,10 @@ void DrawWhileReadOnly(QLineEdit* field);
 
 // Whether the field, read-only and drawn so, shows its whole text rather than one cut with "…".
 bool ShowsWholeText(const QLineEdit* field);
+
+// The width of a header section that draws title whole: the header cuts a title with "…"
+// where it is wider than the section less the style's margins.
+int HeaderSectionWidthFor(const QHeaderView* header, const QString& title);
 
 // Every cell of the table draws its text whole (the header is not touched).
 void DrawCellsWhole(QTableWidget* table);
