@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTranslator>
 #include <filesystem>
@@ -371,6 +372,74 @@ TEST_F(PseudoTranslation, DataErrorsAndTheHotColdWarning) {
     ASSERT_EQ(boxes.size(), 1u);
     texts.AddBox(QStringLiteral("hot and cold"), boxes[0]);
     ExpectAllWrapped(texts);
+}
+
+// The captions are wider than the design's: the columns move and the window widens until
+// every caption fits and nothing overlaps, in every mode, before and after a result (run at
+// scale factors 1 and 2).
+TEST_F(PseudoTranslation, EveryCaptionFitsAndNothingOverlapsInEveryMode) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    QWidget& client = *Window().centralWidget();
+    const auto check = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        std::vector<QWidget*> shown;
+        for (QWidget* control :
+             client.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(&Window())) {
+                shown.push_back(control);
+            }
+        }
+        for (QWidget* control : shown) {
+            const std::string name = control->objectName().toStdString();
+            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+                EXPECT_LE(control->sizeHint().width(), control->width()) << name;
+            }
+            EXPECT_TRUE(client.rect().contains(control->geometry())) << name;
+            for (QWidget* other : shown) {
+                if (control < other) {
+                    EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                        << name << " and " << other->objectName().toStdString();
+                }
+            }
+        }
+        // The header cuts a title that is wider than its section less the style's margins.
+        const auto* table = Find<QTableWidget>("sgScale");
+        const QHeaderView* header = table->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString title = table->horizontalHeaderItem(column)->text();
+            EXPECT_EQ(header->fontMetrics().elidedText(title, Qt::ElideRight,
+                                                       header->sectionSize(column) - 2 * margin),
+                      title);
+            EXPECT_LE(header->sectionPosition(column) + header->sectionSize(column),
+                      table->contentsRect().width());
+        }
+    };
+    for (const char* command : kModeCommands) {
+        Trigger(command);
+        check(std::string(command) + " entered");
+        Find<QRadioButton>("rbSelect2")->setChecked(true);
+        Trigger("mSettingsKcal");
+        check(std::string(command) + " with the second kind in kcal");
+        Find<QRadioButton>("rbSelect1")->setChecked(true);
+        Trigger("mSettingsKcal");
+    }
+    Trigger("mSettingsNoConstCheck");
+    for (const char* command : kModeCommands) {
+        CalculateWithCustomOnes(command);
+        check(std::string(command) + " with a result");
+    }
+    Trigger("mCalcPhases");
+    Choose("cobMaterial", 1);
+    Type("edTemperature", "-0.01");
+    Type("edQuantity", "2");
+    Calculate();
+    check("the phase of water");
+    EXPECT_TRUE(boxes.empty());
+    // The pseudo-translation's captions need more than the design's width.
+    EXPECT_GT(client.width(), 1077);
+    EXPECT_EQ(client.height(), 340);
 }
 
 // Lists find their items by what the items stand for, not by their words.
