@@ -10,9 +10,14 @@ bool ShareRows(const DesignBox& a, const DesignBox& b) {
     return a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// How far right the control must start so that its left neighbour's need fits before it.
-int ShiftFor(const LaidOutControl& left, int leftShift, int right) {
-    return leftShift + left.neededWidth + kLeastGap - (right - left.design.x);
+int WidthOf(const LaidOutControl& control) {
+    return std::max(control.design.width, control.neededWidth);
+}
+
+// How far right a column must move so that its left neighbour, moved by leftShift, keeps the
+// least gap before it.
+int ShiftFor(const LaidOutControl& left, int leftShift, int column) {
+    return leftShift + WidthOf(left) + kLeastGap - (column - left.design.x);
 }
 
 }  // namespace
@@ -23,8 +28,7 @@ GrownLayout GrowLayout(std::span<const LaidOutControl> controls, int designWindo
     for (const LaidOutControl& control : controls) {
         shiftOfColumn.emplace(control.design.x, 0);
     }
-    int shift = 0;
-    for (auto& [column, columnShift] : shiftOfColumn) {
+    for (auto& [column, shift] : shiftOfColumn) {
         for (const LaidOutControl& right : controls) {
             if (right.design.x != column) {
                 continue;
@@ -37,17 +41,15 @@ GrownLayout GrowLayout(std::span<const LaidOutControl> controls, int designWindo
                 }
             }
         }
-        columnShift = shift;
     }
 
     GrownLayout grown;
-    int edgeShift = shift;
+    int edgeShift = 0;
     for (const LaidOutControl& control : controls) {
-        const int controlShift = shiftOfColumn.at(control.design.x);
-        edgeShift = std::max(edgeShift, ShiftFor(control, controlShift, designWindowWidth));
-        grown.boxes.push_back({control.design.x + controlShift, control.design.y,
-                               std::max(control.design.width, control.neededWidth),
-                               control.design.height});
+        const int shift = shiftOfColumn.at(control.design.x);
+        edgeShift = std::max(edgeShift, ShiftFor(control, shift, designWindowWidth));
+        grown.boxes.push_back(
+            {control.design.x + shift, control.design.y, WidthOf(control), control.design.height});
     }
     grown.windowWidth = designWindowWidth + edgeShift;
     return grown;

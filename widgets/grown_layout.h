@@ -5,12 +5,14 @@
 
 // How a fixed design layout grows where its captions need more room than the design gave them,
 // as under a language with longer words. The controls stand in columns, one for each distinct
-// left edge of the design: a column moves right just as far as the widest need to its left in
-// any row asks, and every column further right moves at least as far, so that controls aligned
-// in the design stay aligned. The window's right edge is one more column. A control needs
-// kLeastGap pixels free before the next control on its right that shares its rows (and before
-// the window's edge); where the design already leaves that much, nothing moves. Pure arithmetic
-// in design pixels: the window code measures the texts and applies the answer.
+// left edge of the design, and the controls of a column move together, so that controls aligned
+// in the design stay aligned. A control keeps kLeastGap pixels free before each control on its
+// right that shares rows with it, and before the window's right edge, which is one more column.
+// Going from the left, a column moves right just as far as that asks of the controls on its
+// left as they have moved: the room the design leaves is taken up first, so that a move passes
+// on along a row only where it is larger than the room, and where nothing needs more than its
+// room nothing moves. The window widens only by what reaches past its edge. Pure arithmetic in
+// design pixels: the window code measures the texts and applies the answer.
 namespace kalorium {
 
 // The fewest pixels between a caption and the next control on its right.
@@ -30,15 +32,15 @@ struct LaidOutControl {
 };
 
 struct GrownLayout {
-    // In the order of the controls: each moved right by its column's shift, as wide as its
-    // design or its need, whichever is wider.
+    // In the order of the controls: each moved right with its column, as wide as its design
+    // or its need, whichever is wider.
     std::vector<DesignBox> boxes;
     int windowWidth = 0;
 };
 
 //   GrowLayout({{{10, 108, 110, 23}, 60}, {{127, 104, 80, 31}, 80}}, 1077): nothing moves, 1077.
-//   GrowLayout({{{10, 108, 110, 23}, 130}, {{127, 104, 80, 31}, 80}}, 1077): the field moves to
-//   144 (10 + 130 + 4), and the window is 1094 wide.
+//   GrowLayout({{{10, 108, 110, 23}, 130}, {{127, 104, 80, 31}, 80}}, 1077): the caption is 130
+//   wide, the field moves to 144 (10 + 130 + 4), and the window stays 1077 wide.
 GrownLayout GrowLayout(std::span<const LaidOutControl> controls, int designWindowWidth);
 
 }  // namespace kalorium

@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 #include <QWindow>
 #include <ostream>
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
 #include "app/solve_window.h"
+#include "app/translation.h"
 #include "widgets/window_placement.h"
 
 // Readable failure messages for places.
@@ -47,7 +49,7 @@ bool ShowAndWaitForItsPlace(TfKalorium& window) {
     return framed;
 }
 
-TEST(WindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
+void ExpectTheWholeFrameInsideTheAvailableArea() {
     std::optional<Windows> windows = CreateWindows();
     ASSERT_TRUE(windows);
     TfKalorium& window = *windows->main;
@@ -61,6 +63,18 @@ TEST(WindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
     EXPECT_TRUE(framed) << "no window manager framed the window";
     EXPECT_TRUE(available.contains(frame));
     EXPECT_EQ(frame.topLeft(), PlaceInArea({52, 50}, frame.size(), available));
+}
+
+TEST(WindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
+    ExpectTheWholeFrameInsideTheAvailableArea();
+}
+
+// Under the pseudo-translation, whose captions are wider than the design's, the window grows
+// and must still fit the screen.
+TEST(WindowOnScreen, GrownForWiderCaptionsTheWholeFrameIsInsideTheAvailableArea) {
+    ASSERT_TRUE(InstallTranslation(QLocale(QLocale::English), QStringLiteral(":/pseudo")));
+    ExpectTheWholeFrameInsideTheAvailableArea();
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
 
 // The window checks its place for about a second after it appears; a move after that is the
