@@ -25,6 +25,9 @@ constexpr int kWidestCaptionWidth = 230;
 constexpr char kWidestGridValue[] = "-000000.00";
 constexpr int kGridCellTextWidth = 92;
 constexpr QSize kDesignClientSize{1077, 340};
+// A grown window still fits a 1366 x 768 screen at scale 1.25, which holds 1092 design pixels
+// across, with a window manager's frame of up to 3 design pixels on either side.
+constexpr int kWidestClientWidth = 1086;
 
 }  // namespace
 
@@ -118,7 +121,7 @@ void TfKalorium::GrowToCaptions() {
                                 NeededWidth(control, design)});
         }
     }
-    const GrownLayout grown = GrowLayout(controls, kDesignClientSize.width());
+    const GrownLayout grown = GrowLayout(controls, kDesignClientSize.width(), kWidestClientWidth);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         QWidget* control = shown[i].first;
         const DesignBox& box = grown.boxes[i];

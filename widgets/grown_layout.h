@@ -11,8 +11,11 @@
 // Going from the left, a column moves right just as far as that asks of the controls on its
 // left as they have moved: the room the design leaves is taken up first, so that a move passes
 // on along a row only where it is larger than the room, and where nothing needs more than its
-// room nothing moves. The window widens only by what reaches past its edge. Pure arithmetic in
-// design pixels: the window code measures the texts and applies the answer.
+// room nothing moves. The window widens only by what reaches past its edge. Where that would
+// make it wider than its widest, the columns that have room on their left move left of their
+// design places, into that room, as far as keeps the window at its widest (the leftmost column
+// keeps the design's margin). Pure arithmetic in design pixels: the window code measures the
+// texts and applies the answer.
 namespace kalorium {
 
 // The fewest pixels between a caption and the next control on its right.
@@ -35,12 +38,14 @@ struct GrownLayout {
     // In the order of the controls: each moved right with its column, as wide as its design
     // or its need, whichever is wider.
     std::vector<DesignBox> boxes;
-    int windowWidth = 0;
+    int windowWidth = 0;  // above widestWindowWidth only where even the room does not suffice
 };
 
-//   GrowLayout({{{10, 108, 110, 23}, 60}, {{127, 104, 80, 31}, 80}}, 1077): nothing moves, 1077.
-//   GrowLayout({{{10, 108, 110, 23}, 130}, {{127, 104, 80, 31}, 80}}, 1077): the caption is 130
-//   wide, the field moves to 144 (10 + 130 + 4), and the window stays 1077 wide.
-GrownLayout GrowLayout(std::span<const LaidOutControl> controls, int designWindowWidth);
+//   GrowLayout({{{10, 108, 110, 23}, 60}, {{127, 104, 80, 31}, 80}}, 1077, 1086): nothing
+//   moves, 1077.
+//   GrowLayout({{{10, 108, 110, 23}, 130}, {{127, 104, 80, 31}, 80}}, 1077, 1086): the caption
+//   is 130 wide, the field moves to 144 (10 + 130 + 4), and the window stays 1077 wide.
+GrownLayout GrowLayout(std::span<const LaidOutControl> controls, int designWindowWidth,
+                       int widestWindowWidth);
 
 }  // namespace kalorium

@@ -403,6 +403,9 @@ TEST_F(PseudoTranslation, EveryCaptionFitsAndNothingOverlapsInEveryMode) {
                 }
             }
         }
+        // At most 1086 wide, so that the window still fits 1366 screen pixels at scale 1.25
+        // with its frame (the desktop tests show it there).
+        EXPECT_LE(client.width(), 1086);
         // The header cuts a title that is wider than its section less the style's margins.
         const auto* table = Find<QTableWidget>("sgScale");
         const QHeaderView* header = table->horizontalHeader();

@@ -25,6 +25,7 @@ constexpr DesignBox kLowerField{127, 214, 260, 31};
 // A caption alone in its row, with nothing on its right.
 constexpr DesignBox kHeading{10, 56, 89, 23};
 constexpr int kWidth = 1077;
+constexpr int kWidest = 1086;
 
 DesignBox Moved(DesignBox box, int by, int width = 0) {
     box.x += by;
@@ -89,20 +90,28 @@ const GrowCase kGrowCases[] = {
      {{{942, 214, 90, 31}, 90}, {{1040, 218, 30, 23}, 40}},
      {{942, 214, 90, 31}, {1040, 218, 40, 23}},
      1040 + 40 + kLeastGap},
+    {"too wide for its widest, the window has its columns move left into their room",
+     {{{766, 218, 128, 23}, 150}, {{942, 214, 90, 31}, 90}, {{1040, 218, 30, 23}, 50}},
+     {{766, 218, 150, 23}, {938, 214, 90, 31}, {1032, 218, 50, 23}},
+     kWidest},
+    {"where even the room does not suffice, the window is as narrow as the needs allow",
+     {{{766, 218, 128, 23}, 172}, {{942, 214, 90, 31}, 90}, {{1040, 218, 30, 23}, 50}},
+     {{766, 218, 172, 23}, {942, 214, 90, 31}, {1036, 218, 50, 23}},
+     1036 + 50 + kLeastGap},
     {"no control is no layout to grow", {}, {}, kWidth},
 };
 
 TEST(GrowLayout, MovesColumnsJustEnoughForEachNeed) {
     for (const GrowCase& c : kGrowCases) {
         SCOPED_TRACE(c.name);
-        const GrownLayout grown = GrowLayout(c.controls, kWidth);
+        const GrownLayout grown = GrowLayout(c.controls, kWidth, kWidest);
         EXPECT_EQ(grown.boxes, c.boxes);
         EXPECT_EQ(grown.windowWidth, c.windowWidth);
     }
 }
 
-// Whatever the needs, no two controls that did not overlap in the design overlap once grown,
-// and each keeps at least its need.
+// Whatever the needs and however wide the window may grow, no two controls that did not overlap
+// in the design overlap once grown, and each keeps at least its need.
 TEST(GrowLayout, NothingOverlapsAndEveryNeedFits) {
     const std::vector<LaidOutControl> controls = {
         {kHeading, 400},
@@ -116,17 +125,20 @@ TEST(GrowLayout, NothingOverlapsAndEveryNeedFits) {
         {{592, 214, 80, 31}, 80},
         {{766, 104, 304, 85}, 420},
     };
-    const GrownLayout grown = GrowLayout(controls, kWidth);
-    ASSERT_EQ(grown.boxes.size(), controls.size());
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const DesignBox& a = grown.boxes[i];
-        EXPECT_GE(a.width, controls[i].neededWidth);
-        EXPECT_LE(a.x + a.width + kLeastGap, grown.windowWidth);
-        for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            const DesignBox& b = grown.boxes[j];
-            const bool rowsShared = a.y < b.y + b.height && b.y < a.y + a.height;
-            const bool columnsShared = a.x < b.x + b.width && b.x < a.x + a.width;
-            EXPECT_FALSE(rowsShared && columnsShared) << i << " and " << j;
+    for (const int widest : {kWidest, 2000}) {
+        SCOPED_TRACE(widest);
+        const GrownLayout grown = GrowLayout(controls, kWidth, widest);
+        ASSERT_EQ(grown.boxes.size(), controls.size());
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const DesignBox& a = grown.boxes[i];
+            EXPECT_GE(a.width, controls[i].neededWidth);
+            EXPECT_LE(a.x + a.width + kLeastGap, grown.windowWidth);
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const DesignBox& b = grown.boxes[j];
+                const bool rowsShared = a.y < b.y + b.height && b.y < a.y + a.height;
+                const bool columnsShared = a.x < b.x + b.width && b.x < a.x + a.width;
+                EXPECT_FALSE(rowsShared && columnsShared) << i << " and " << j;
+            }
         }
     }
 }
