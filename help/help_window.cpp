@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QShortcut>
+#include <algorithm>
 
 #include "help/help_text.h"
 #include "widgets/design_scale.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr int kFontPixels = 17;
 constexpr int kLeft = 303;
 constexpr int kTop = 143;
+// The caption the button was drawn for: where the desktop's font is wider than the design's,
+// the window's letters are narrowed until it fits the button's design width.
+constexpr char kDesignCloseCaption[] = "Close";
 
 }  // namespace
 
@@ -45,8 +49,15 @@ void TfHelp::SetUpWindow() {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closing the main window must end the program even while help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(kalorium::DesignFont(font(), kFontPixels, btClose->text(), btClose->width()));
+    setFont(kalorium::DesignFont(font(), kFontPixels, QString::fromLatin1(kDesignCloseCaption),
+                                 btClose->width()));
     Memo1->setFont(kalorium::MonospacedFont(kFontPixels));
+    // A translation's longer caption widens the button to its left, into the room beside it:
+    // its right edge stays under the memo's.
+    ensurePolished();
+    const QRect design = btClose->geometry();
+    const int width = std::max(design.width(), btClose->sizeHint().width());
+    btClose->setGeometry(design.right() + 1 - width, design.y(), width, design.height());
 }
 
 void TfHelp::FormCreate() {

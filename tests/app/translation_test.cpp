@@ -445,6 +445,21 @@ TEST_F(PseudoTranslation, EveryCaptionFitsAndNothingOverlapsInEveryMode) {
     EXPECT_EQ(client.height(), 340);
 }
 
+// The help window's button keeps its caption whole, at its design place's right edge.
+TEST_F(PseudoTranslation, TheHelpWindowsButtonFitsItsCaption) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    QWidget& help = *windows_->help;
+    auto* button = help.findChild<QPushButton*>(QStringLiteral("btClose"));
+    auto* memo = help.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_LE(button->sizeHint().width(), button->width());
+    EXPECT_TRUE(help.rect().contains(button->geometry()));
+    EXPECT_FALSE(button->geometry().intersects(memo->geometry()));
+    EXPECT_EQ(button->geometry().right(), memo->geometry().right());
+}
+
 // Lists find their items by what the items stand for, not by their words.
 TEST_F(PseudoTranslation, ChoicesWorkAsInEnglish) {
     Start(FixtureFile());
