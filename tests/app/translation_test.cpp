@@ -3,8 +3,10 @@
 // from pieces. The translation is made at build time from translations/kalorium.ts.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -108,6 +110,30 @@ private:
     const std::set<std::string>& materialNames_;
     QStringList unwrapped_;
 };
+
+// The shown controls directly in parent: each label's and button's caption fits it, each lies
+// inside parent, and no two overlap.
+void ExpectCaptionsWholeAndApart(QWidget& parent) {
+    std::vector<QWidget*> shown;
+    for (QWidget* control : parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisibleTo(parent.window())) {
+            shown.push_back(control);
+        }
+    }
+    for (QWidget* control : shown) {
+        const std::string name = control->objectName().toStdString();
+        if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_LE(control->sizeHint().width(), control->width()) << name;
+        }
+        EXPECT_TRUE(parent.rect().contains(control->geometry())) << name;
+        for (QWidget* other : shown) {
+            if (control < other) {
+                EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                    << name << " and " << other->objectName().toStdString();
+            }
+        }
+    }
+}
 
 class PseudoTranslation : public WindowTest {
 protected:
@@ -383,26 +409,7 @@ TEST_F(PseudoTranslation, EveryCaptionFitsAndNothingOverlapsInEveryMode) {
     QWidget& client = *Window().centralWidget();
     const auto check = [&](const std::string& step) {
         SCOPED_TRACE(step);
-        std::vector<QWidget*> shown;
-        for (QWidget* control :
-             client.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (control->isVisibleTo(&Window())) {
-                shown.push_back(control);
-            }
-        }
-        for (QWidget* control : shown) {
-            const std::string name = control->objectName().toStdString();
-            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
-                EXPECT_LE(control->sizeHint().width(), control->width()) << name;
-            }
-            EXPECT_TRUE(client.rect().contains(control->geometry())) << name;
-            for (QWidget* other : shown) {
-                if (control < other) {
-                    EXPECT_FALSE(control->geometry().intersects(other->geometry()))
-                        << name << " and " << other->objectName().toStdString();
-                }
-            }
-        }
+        ExpectCaptionsWholeAndApart(client);
         // At most 1086 wide, so that the window still fits 1366 screen pixels at scale 1.25
         // with its frame (the desktop tests show it there).
         EXPECT_LE(client.width(), 1086);
@@ -445,19 +452,27 @@ TEST_F(PseudoTranslation, EveryCaptionFitsAndNothingOverlapsInEveryMode) {
     EXPECT_EQ(client.height(), 340);
 }
 
-// The help window's button keeps its caption whole, at its design place's right edge.
-TEST_F(PseudoTranslation, TheHelpWindowsButtonFitsItsCaption) {
+// The side windows: the help window's button keeps its caption whole at its design place's
+// right edge, under the memo's; the working window's buttons follow its layout.
+TEST_F(PseudoTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     QWidget& help = *windows_->help;
-    auto* button = help.findChild<QPushButton*>(QStringLiteral("btClose"));
-    auto* memo = help.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    ASSERT_NE(button, nullptr);
-    ASSERT_NE(memo, nullptr);
-    EXPECT_LE(button->sizeHint().width(), button->width());
-    EXPECT_TRUE(help.rect().contains(button->geometry()));
-    EXPECT_FALSE(button->geometry().intersects(memo->geometry()));
-    EXPECT_EQ(button->geometry().right(), memo->geometry().right());
+    {
+        SCOPED_TRACE("help");
+        ExpectCaptionsWholeAndApart(help);
+        EXPECT_EQ(help.findChild<QPushButton*>(QStringLiteral("btClose"))->geometry().right(),
+                  help.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->geometry().right());
+    }
+    Trigger("acWorking");
+    auto* working = Window().findChild<QWidget*>(QStringLiteral("fWorking"));
+    ASSERT_NE(working, nullptr);
+    working->layout()->activate();
+    for (QWidget* part :
+         {working, static_cast<QWidget*>(working->findChild<QDialogButtonBox*>())}) {
+        SCOPED_TRACE(part->metaObject()->className());
+        ExpectCaptionsWholeAndApart(*part);
+    }
 }
 
 // Lists find their items by what the items stand for, not by their words.
