@@ -8,8 +8,14 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
+#include <functional>
 
 #include "app/application.h"
+#include "app/translation.h"
+#include "core/checked_math.h"
+#include "help/about.h"
+#include "widgets/error_report.h"
 #include "widgets/message_box.h"
 
 namespace kalorium {
@@ -20,9 +26,17 @@ struct ShownBox {
     QRect room;
     QString text;
     bool buttonsOnScreen = false;
+    // No button narrower than its caption, no label too small for its text.
+    bool captionsWhole = false;
 };
 
-ShownBox Show(const MessageRequest& request) {
+bool TextWhole(const QLabel* label) {
+    return label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                             : label->sizeHint().width() <= label->width();
+}
+
+// The box that show brings up, as it is laid out on the screen.
+ShownBox ShowFrom(const std::function<void()>& show) {
     ShownBox shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -31,14 +45,26 @@ ShownBox Show(const MessageRequest& request) {
         shown.room = box->screen()->availableGeometry();
         shown.text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
         shown.buttonsOnScreen = true;
+        shown.captionsWhole = true;
         for (QAbstractButton* button : box->buttons()) {
             const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
             shown.buttonsOnScreen = shown.buttonsOnScreen && shown.room.contains(place);
+            shown.captionsWhole =
+                shown.captionsWhole && button->sizeHint().width() <= button->width();
+        }
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                shown.captionsWhole = shown.captionsWhole && TextWhole(label);
+            }
         }
         box->done(QMessageBox::Ok);
     });
-    ShowMessage(request);
+    show();
     return shown;
+}
+
+ShownBox Show(const MessageRequest& request) {
+    return ShowFrom([&request] { ShowMessage(request); });
 }
 
 // The general error report's form of box: two buttons.
@@ -90,6 +116,36 @@ TEST(BoxFit, EveryBoxFitsTheScreenWhateverItQuotes) {
                 << shown.text.right(30).toStdString();
         }
     }
+}
+
+// Under the pseudo-translation, whose texts are longer than the English ones, each kind of box
+// still lays its texts and buttons out whole, inside the screen.
+TEST(BoxFit, UnderLongerWordsEveryCaptionIsWhole) {
+    ASSERT_TRUE(InstallTranslation(QLocale(QLocale::English), QStringLiteral(":/pseudo")));
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } cases[] = {
+        {"about",
+         [] {
+             ShowMessage({.title = AboutTitle(),
+                          .text = AboutText(),
+                          .informativeText = {},
+                          .kind = MessageKind::Information,
+                          .buttons = QMessageBox::Ok,
+                          .defaultButton = QMessageBox::Ok});
+         }},
+        {"error report", [] { ReportError(ArithmeticError(ArithmeticFailure::DivisionByZero)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShownBox shown = ShowFrom(c.show);
+        EXPECT_TRUE(shown.text.startsWith(QChar(0x27E6))) << shown.text.toStdString();
+        EXPECT_TRUE(shown.captionsWhole);
+        EXPECT_TRUE(shown.room.contains(shown.geometry));
+        EXPECT_TRUE(shown.buttonsOnScreen);
+    }
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
 
 }  // namespace
