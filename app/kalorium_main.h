@@ -51,10 +51,11 @@ class TfWorking;
 //
 // The window's members are defined in files named after it: kalorium_main.cpp (its set-up, the
 // mode commands and the other handlers), kalorium_main_calculation.cpp (the calculation command),
+// kalorium_main_layout.cpp (the design geometry and how it grows for wider captions),
 // kalorium_main_working.cpp (the working it hands to its Working window, app/working_window)
 // and kalorium_main_solve.cpp (the calculation it hands to the solver).
-// What knows no window (control states, accessibility, keys, values drawn whole, the placement
-// on the screen) lies below it and the other windows, in widgets/.
+// What knows no window (control states, accessibility, keys, values drawn whole, how the design
+// layout grows, the placement on the screen) lies below it and the other windows, in widgets/.
 //
 // sgScale's title row is its horizontal header: row r of the scales table (1 or 2) is table
 // row r - 1.
