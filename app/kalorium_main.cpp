@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QHeaderView>
-#include <QLayout>
 #include <QListView>
 
 #include "app/custom_entry.h"
@@ -16,7 +14,6 @@
 #include "modes/mode_layout.h"
 #include "widgets/accessibility.h"
 #include "widgets/control_state.h"
-#include "widgets/design_scale.h"
 #include "widgets/fitted_text.h"
 #include "widgets/handler_guard.h"
 #include "widgets/keyboard_access.h"
