@@ -133,9 +133,10 @@ private:
     // The design's fonts and sizes, and the design's places, kept for GrowToCaptions
     // (app/kalorium_main_layout.cpp).
     void ApplyDesignScale();
-    // Lays the shown controls out from their design places, each column moved right as far as
-    // the captions on its left need (widgets/grown_layout.h), and sizes the window to match:
-    // called whenever captions change. In English nothing moves.
+    // Lays the shown controls out from their design places, their columns moved as far as their
+    // captions need (widgets/grown_layout.h), and sizes the window to match, at most as wide as
+    // fits a 1366 x 768 screen at scale 1.25: called whenever captions change. In English
+    // nothing moves.
     void GrowToCaptions();
     // A control's design place moves, as the result's label does between modes.
     void MoveInDesign(QWidget* control, int designLeft);
