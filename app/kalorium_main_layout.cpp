@@ -10,6 +10,7 @@
 #include "widgets/design_scale.h"
 #include "widgets/fitted_text.h"
 #include "widgets/grown_layout.h"
+#include "widgets/window_placement.h"
 
 using namespace kalorium;
 
@@ -139,7 +140,8 @@ void TfKalorium::GrowToCaptions() {
         sgScale->setColumnWidth(column, width);
         sgScale->horizontalHeaderItem(column)->setSizeHint(QSize(width, rowHeight));
     }
-    if (centralWidget()->width() != grown.windowWidth) {
+    if (const int grownBy = grown.windowWidth - centralWidget()->width(); grownBy != 0) {
+        KeepOnScreenAsItGrows(this, QSize(grownBy, 0));
         centralWidget()->setFixedSize(grown.windowWidth, kDesignClientSize.height());
     }
     layout()->activate();

@@ -129,6 +129,20 @@ void KeepOnScreenWhenShown(QWidget* window, WantedPlace wanted) {
     window->installEventFilter(new KeepOnScreen(window, std::move(wanted)));
 }
 
+void KeepOnScreenAsItGrows(QWidget* window, QSize grownBy) {
+    QWindow* handle = window->windowHandle();
+    const QScreen* screen = window->screen();
+    if (!window->isVisible() || handle == nullptr || screen == nullptr) {
+        return;
+    }
+    const QRect frame = handle->frameGeometry();
+    const QPoint target =
+        PlaceInArea(frame.topLeft(), frame.size() + grownBy, screen->availableGeometry());
+    if (target != frame.topLeft()) {
+        handle->setFramePosition(target);
+    }
+}
+
 void KeepOnScreenWhenShown(QWidget* window, QPoint designPlace) {
     KeepOnScreenWhenShown(window, [designPlace](QSize, const QRect&) { return designPlace; });
 }

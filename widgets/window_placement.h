@@ -46,4 +46,9 @@ void KeepOnScreenWhenShown(QWidget* window, WantedPlace wanted);
 // A window whose wanted place is its design place, wherever the frame and the screen are.
 void KeepOnScreenWhenShown(QWidget* window, QPoint designPlace);
 
+// A shown window that is about to grow by grownBy, as its layout grows for wider captions,
+// moves left and up just enough that its grown frame stays inside the available area of its
+// screen (PlaceInArea); a hidden window is placed when it is shown.
+void KeepOnScreenAsItGrows(QWidget* window, QSize grownBy);
+
 }  // namespace kalorium

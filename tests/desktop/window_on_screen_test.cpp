@@ -4,6 +4,8 @@
 // inside the available area in each of its relations.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QByteArrayView>
 #include <QComboBox>
 #include <QScreen>
 #include <QTest>
@@ -75,6 +77,47 @@ TEST(WindowOnScreen, GrownForWiderCaptionsTheWholeFrameIsInsideTheAvailableArea)
     ASSERT_TRUE(InstallTranslation(QLocale(QLocale::English), QStringLiteral(":/pseudo")));
     ExpectTheWholeFrameInsideTheAvailableArea();
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+}
+
+// A translator that words one caption far longer than the design's room for it.
+class OneLongCaption : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QByteArrayView(source) == "Net rate of heat transfer"
+                   ? QStringLiteral("Net rate of heat transfer out")
+                   : QString();
+    }
+};
+
+// A window that grows after it has settled, as a mode with a longer caption comes up, keeps
+// its whole frame on the screen, also where the user has put it at the screen's right edge.
+TEST(WindowOnScreen, AWindowThatGrowsAfterItHasSettledStaysInside) {
+    OneLongCaption translator;
+    QCoreApplication::installTranslator(&translator);
+    std::optional<Windows> windows = CreateWindows();
+    ASSERT_TRUE(windows);
+    TfKalorium& window = *windows->main;
+    ASSERT_TRUE(ShowAndWaitForItsPlace(window)) << "no window manager framed the window";
+    QTest::qWait(2000);
+
+    QWindow& handle = *window.windowHandle();
+    const QRect available = window.screen()->availableGeometry();
+    const QPoint atTheRightEdge(available.right() + 1 - handle.frameGeometry().width(), 50);
+    handle.setFramePosition(atTheRightEdge);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return handle.frameGeometry().topLeft() == atTheRightEdge; }, 5000));
+    const int before = handle.frameGeometry().width();
+    window.findChild<QAction*>(QStringLiteral("mCalcRadiation"))->trigger();
+    const bool grown =
+        QTest::qWaitFor([&] { return handle.frameGeometry().width() > before; }, 5000);
+    QTest::qWait(200);
+    const QRect frame = handle.frameGeometry();
+    EXPECT_TRUE(grown) << "the caption did not widen the window";
+    EXPECT_TRUE(available.contains(frame))
+        << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height() << " in " << available.width() << "x" << available.height();
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // The window checks its place for about a second after it appears; a move after that is the
