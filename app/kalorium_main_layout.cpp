@@ -1,6 +1,7 @@
 // The main window's design geometry: its fonts at the design's pixel sizes, and how its
 // columns grow where a translation's captions need more room (widgets/grown_layout.h).
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace {
 // it shows, ten characters in a column of 100 pixels less the cell's margins.
 constexpr int kFontPixels = 17;
 constexpr int kHeadingFontPixels = 20;
+constexpr char kDesignHeading[] = "Some simple calculations, concerning temperature and heat.";
 constexpr char kWidestCaption[] = "Coefficient of linear expansion";
 constexpr int kWidestCaptionWidth = 230;
 constexpr char kWidestGridValue[] = "-000000.00";
@@ -51,8 +53,22 @@ void TfKalorium::ApplyDesignScale() {
 
     // The style sets the fonts when it polishes the window: measure what will be drawn.
     ensurePolished();
-    StaticText1->setFont(DesignFont(StaticText1->font(), kHeadingFontPixels, StaticText1->text(),
-                                    StaticText1->width()));
+    // The heading's letters are narrowed as the design's heading needs on this desktop; a
+    // longer heading widens about its centre, as far as the margin of the captions below it,
+    // before its letters are narrowed further.
+    const QRect heading = StaticText1->geometry();
+    const QFont headingFont = DesignFont(StaticText1->font(), kHeadingFontPixels,
+                                         QString::fromUtf8(kDesignHeading), heading.width());
+    const int centre = heading.x() + heading.width() / 2;
+    const int margin = laCalculation->x();
+    const int halfRoom = std::min(centre - margin, kDesignClientSize.width() - margin - centre);
+    const int needed = QFontMetrics(headingFont).horizontalAdvance(StaticText1->text());
+    const int headingWidth = std::clamp(needed, heading.width(), 2 * halfRoom);
+    StaticText1->setGeometry(heading.x() - (headingWidth - heading.width()) / 2, heading.y(),
+                             headingWidth, heading.height());
+    StaticText1->setFont(needed <= headingWidth ? headingFont
+                                                : DesignFont(headingFont, kHeadingFontPixels,
+                                                             StaticText1->text(), headingWidth));
     // Labels size themselves to their captions.
     for (QLabel* label : centralWidget()->findChildren<QLabel*>()) {
         if (label != StaticText1) {

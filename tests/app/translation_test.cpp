@@ -2,8 +2,10 @@
 // visible text without the marks did not pass through a translation, or was pasted together
 // from pieces. The translation is made at build time from translations/kalorium.ts.
 #include <QAbstractButton>
+#include <QByteArrayView>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +17,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTranslator>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -494,6 +497,46 @@ TEST_F(PseudoTranslation, ChoicesWorkAsInEnglish) {
     Choose("cobMaterial", 0);  // the later of the two coppers counts
     EXPECT_TRUE(constant->isReadOnly());
     EXPECT_EQ(constant->text(), QStringLiteral("390"));
+}
+
+// A translator that words the heading half as long again.
+class LongerHeading : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QByteArrayView(source) ==
+                       "Some simple calculations, concerning temperature and heat."
+                   ? QStringLiteral(
+                         "Some simple calculations, concerning temperature and heat, "
+                         "for school")
+                   : QString();
+    }
+};
+
+using Heading = WindowTest;
+
+// The heading has room on both sides: a longer one widens about its centre and keeps the
+// letters of the English one.
+TEST_F(Heading, ALongerOneWidensAboutItsCentreBeforeItsLettersNarrow) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const QLabel* english = Find<QLabel>("StaticText1");
+    const QRect design = english->geometry();
+    const QFont designFont = english->font();
+    windows_.reset();
+
+    LongerHeading translator;
+    QCoreApplication::installTranslator(&translator);
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    const QLabel* heading = Find<QLabel>("StaticText1");
+    EXPECT_GT(heading->width(), design.width());
+    EXPECT_LE(std::abs(heading->geometry().center().x() - design.center().x()), 1);
+    EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), heading->width());
+    EXPECT_EQ(heading->font().pixelSize(), designFont.pixelSize());
+    EXPECT_EQ(heading->font().stretch(), designFont.stretch());
+    EXPECT_TRUE(Window().centralWidget()->rect().contains(heading->geometry()));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 }  // namespace
