@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <QWindow>
 #include <ostream>
+#include <string>
 
 #include "app/application.h"
 #include "app/kalorium_main.h"
@@ -51,6 +52,23 @@ bool ShowAndWaitForItsPlace(TfKalorium& window) {
     return framed;
 }
 
+// "frame 12,50 1354x386 in 1366x768", for the failure messages.
+std::string Described(const QRect& frame, const QRect& available) {
+    return (testing::Message() << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                               << "x" << frame.height() << " in " << available.width() << "x"
+                               << available.height())
+        .GetString();
+}
+
+// Shows the window and waits until its place is the user's; false when no window manager
+// framed it.
+bool ShowUntilSettled(TfKalorium& window) {
+    const bool framed = ShowAndWaitForItsPlace(window);
+    // The window checks its place for about a second after it appears.
+    QTest::qWait(2000);
+    return framed;
+}
+
 void ExpectTheWholeFrameInsideTheAvailableArea() {
     std::optional<Windows> windows = CreateWindows();
     ASSERT_TRUE(windows);
@@ -59,9 +77,7 @@ void ExpectTheWholeFrameInsideTheAvailableArea() {
 
     const QRect available = window.screen()->availableGeometry();
     const QRect frame = window.windowHandle()->frameGeometry();
-    SCOPED_TRACE(testing::Message()
-                 << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                 << frame.height() << " in " << available.width() << "x" << available.height());
+    SCOPED_TRACE(Described(frame, available));
     EXPECT_TRUE(framed) << "no window manager framed the window";
     EXPECT_TRUE(available.contains(frame));
     EXPECT_EQ(frame.topLeft(), PlaceInArea({52, 50}, frame.size(), available));
@@ -98,8 +114,7 @@ TEST(WindowOnScreen, AWindowThatGrowsAfterItHasSettledStaysInside) {
     std::optional<Windows> windows = CreateWindows();
     ASSERT_TRUE(windows);
     TfKalorium& window = *windows->main;
-    ASSERT_TRUE(ShowAndWaitForItsPlace(window)) << "no window manager framed the window";
-    QTest::qWait(2000);
+    ASSERT_TRUE(ShowUntilSettled(window)) << "no window manager framed the window";
 
     QWindow& handle = *window.windowHandle();
     const QRect available = window.screen()->availableGeometry();
@@ -114,9 +129,7 @@ TEST(WindowOnScreen, AWindowThatGrowsAfterItHasSettledStaysInside) {
     QTest::qWait(200);
     const QRect frame = handle.frameGeometry();
     EXPECT_TRUE(grown) << "the caption did not widen the window";
-    EXPECT_TRUE(available.contains(frame))
-        << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-        << frame.height() << " in " << available.width() << "x" << available.height();
+    EXPECT_TRUE(available.contains(frame)) << Described(frame, available);
     QCoreApplication::removeTranslator(&translator);
 }
 
@@ -126,8 +139,7 @@ TEST(WindowOnScreen, AMoveTheUserMakesAfterTheWindowHasSettledStays) {
     std::optional<Windows> windows = CreateWindows();
     ASSERT_TRUE(windows);
     TfKalorium& window = *windows->main;
-    ASSERT_TRUE(ShowAndWaitForItsPlace(window)) << "no window manager framed the window";
-    QTest::qWait(2000);
+    ASSERT_TRUE(ShowUntilSettled(window)) << "no window manager framed the window";
 
     QWindow& handle = *window.windowHandle();
     const QPoint moved(300, 200);
