@@ -476,6 +476,29 @@ TEST_F(PseudoTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
         SCOPED_TRACE(part->metaObject()->className());
         ExpectCaptionsWholeAndApart(*part);
     }
+    // The solver's layouts place its controls; each caption fits its place in every relation.
+    Trigger("acSolve");
+    auto* solver = Window().findChild<QWidget*>(QStringLiteral("fSolve"));
+    ASSERT_NE(solver, nullptr);
+    auto* relations = Find<QComboBox>("cobRelation");
+    for (int relation = 0; relation < relations->count(); ++relation) {
+        SCOPED_TRACE(relation);
+        Choose("cobRelation", relation);
+        solver->layout()->activate();
+        for (QWidget* control : solver->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(control);
+            if (!control->isVisibleTo(solver) ||
+                (label == nullptr && qobject_cast<QAbstractButton*>(control) == nullptr)) {
+                continue;
+            }
+            const std::string name = control->objectName().toStdString();
+            if (label != nullptr && label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+            } else {
+                EXPECT_LE(control->sizeHint().width(), control->width()) << name;
+            }
+        }
+    }
 }
 
 // Lists find their items by what the items stand for, not by their words.
