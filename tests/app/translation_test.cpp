@@ -456,7 +456,8 @@ TEST_F(PseudoTranslation, EveryCaptionFitsAndNothingOverlapsInEveryMode) {
 }
 
 // The side windows: the help window's button keeps its caption whole at its design place's
-// right edge, under the memo's; the working window's buttons follow its layout.
+// right edge, under the memo's; the working window's and the solver's controls follow their
+// layouts.
 TEST_F(PseudoTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
