@@ -7,6 +7,7 @@
 #include "core/checked_math.h"
 #include "core/number_style.h"
 #include "core/temperature.h"
+#include "solver/typed_value.h"
 
 namespace kalorium {
 namespace {
@@ -28,14 +29,6 @@ Dimension DimensionOf(Term quantity) {
 
 Unit BaseUnitOf(Term quantity) {
     return BaseUnit(DimensionOf(quantity));
-}
-
-std::vector<std::string_view> UnitSymbols(Term quantity) {
-    std::vector<std::string_view> symbols;
-    for (const Unit unit : QuantityOf(quantity).units) {
-        symbols.push_back(UnitOf(unit).symbol);
-    }
-    return symbols;
 }
 
 // The tests every value of a quantity passes, typed or answered.
@@ -78,35 +71,20 @@ private:
             if (!field || quantity == out_.unknown) {
                 continue;
             }
-            if (field->text.find_first_not_of(" \t") == std::string::npos) {
-                StopWith(ProblemKind::Missing, quantity);
+            const auto read = ReadTyped(quantity, *field);
+            if (const auto* problem = std::get_if<SolveProblem>(&read)) {
+                throw Stop{*problem};
             }
-            const auto number = ReadSolverNumber(field->text);
-            if (!number) {
-                const auto units = UnitSymbols(quantity);
-                throw Stop{{ProblemKind::NotANumber, quantity, field->text,
-                            UnitTypedInField(field->text, units), false}};
-            }
-            typed_[quantity] = *number;
-            values_[quantity] = ToBase(*number, field->unit);
+            const TypedValue& value = std::get<TypedValue>(read);
+            typed_[quantity] = value.typed;
+            values_[quantity] = value.base;
+            figures_.push_back(value.figures);
             given_.push_back(quantity);
         }
         for (const Term quantity : given_) {
             CheckValue(quantity, values_[quantity], false);
         }
-        out_.figures = Figures();
-    }
-
-    int Figures() const {
-        int fewest = 0;
-        for (const Term quantity : given_) {
-            const int figures = SignificantFigures(PlainNumberText(request_.Field(quantity)->text));
-            if (figures > 0 && (fewest == 0 || figures < fewest)) {
-                fewest = figures;
-            }
-        }
-        // Only zeros were given: the book's usual three figures.
-        return fewest == 0 ? kFewestFigures : fewest;
+        out_.figures = FewestFigures(figures_);
     }
 
     void Given() {
@@ -217,6 +195,7 @@ private:
     SolveValues typed_;   // as typed, in the field's unit
     SolveValues values_;  // in the formulas' units
     std::vector<Term> given_;
+    std::vector<int> figures_;  // of each given value, in the order of given_
 };
 
 }  // namespace
