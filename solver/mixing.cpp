@@ -194,8 +194,8 @@ private:
         double warming = 0;
         double latent = 0;
         for (const HeatStage& stage : unit.stages) {
-            (stage.kind == StageKind::Warm ? warming : latent) =
-                Add(stage.kind == StageKind::Warm ? warming : latent, stage.heat);
+            double& part = stage.kind == StageKind::Warm ? warming : latent;
+            part = Add(part, stage.heat);
         }
         if (warming == 0) {
             StopWith(ThermalProblemKind::NoSolution, request_.body);

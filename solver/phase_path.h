@@ -93,7 +93,8 @@ enum class ThermalProblemKind {
     NoBoilingPoint,        // a latent heat of vaporization without its point
     NoHeatOfFusion,        // the body crosses its melting point, whose latent heat is missing
     NoHeatOfVaporization,  // the body crosses its boiling point, whose latent heat is missing
-    FinalOutsideStarts,    // a given final temperature outside all the start temperatures
+    FinalOutsideStarts,    // solving for a mass or a specific heat: a given final temperature
+                           // outside all the start temperatures
     NoSolution,            // the unknown is multiplied by zero (a body already at the final one)
     Negative,              // a mass, a specific heat or a power below zero, typed or answered
     TooFewBodies,          // mixing takes 2 to 4 bodies

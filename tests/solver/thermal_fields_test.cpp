@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
+#include "solver/typed_value.h"
 #include "tests/solver/thermal_table.h"
 
 namespace kalorium {
@@ -21,6 +23,24 @@ void ExpectClose(double actual, double expected) {
 PhaseData DataOf(const char* name) {
     const TMaterials table = ThermalTable();
     return PhaseDataOf(Row(table, name), table);
+}
+
+TEST(ReadTyped, TheValueInBothUnitsWithItsFigures) {
+    const auto read = ReadTyped(Term::Mass, {"50.0", Gram});
+    ASSERT_TRUE(std::holds_alternative<TypedValue>(read));
+    EXPECT_EQ(std::get<TypedValue>(read).typed, 50);
+    EXPECT_EQ(std::get<TypedValue>(read).base, 0.05);
+    EXPECT_EQ(std::get<TypedValue>(read).figures, 3);
+    const auto blank = ReadTyped(Term::Mass, {" ", Gram});
+    ASSERT_TRUE(std::holds_alternative<SolveProblem>(blank));
+    EXPECT_EQ(std::get<SolveProblem>(blank).kind, ProblemKind::Missing);
+}
+
+TEST(FewestFigures, TheFewestThatHaveAnyOrThree) {
+    const int some[] = {3, 2, 0};
+    const int zeros[] = {0};
+    EXPECT_EQ(FewestFigures(some), 2);
+    EXPECT_EQ(FewestFigures(zeros), 3);
 }
 
 MixBodyFields BodyOf(std::optional<PhaseData> material, const char* mass, Unit massUnit,
