@@ -86,18 +86,7 @@ HeatingOutcome Solve(const HeatingRequest& request) {
 }  // namespace
 
 HeatingOutcome HeatThroughPhases(const HeatingRequest& request) {
-    try {
-        return Solve(request);
-    } catch (const ThermalStop& stop) {
-        HeatingOutcome outcome;
-        outcome.problem = stop.problem;
-        return outcome;
-    } catch (const ArithmeticError&) {
-        HeatingOutcome outcome;
-        outcome.problem =
-            ThermalProblem{ThermalProblemKind::OutOfRange, std::nullopt, std::nullopt, true};
-        return outcome;
-    }
+    return ProblemAsOutcome<HeatingOutcome>([&] { return Solve(request); });
 }
 
 }  // namespace kalorium

@@ -60,6 +60,29 @@ MixTerm TermTo(const MixBody& body, double final, Phase endPhase) {
                                 PhaseAt(body.material, body.start), final, endPhase));
 }
 
+// A phase change the other way, and the phase that one leaves: a melt walked backwards is a
+// freeze, which leaves the liquid.
+struct ChangeBack {
+    StageKind kind;
+    Phase leaves;
+};
+
+ChangeBack Backwards(StageKind kind, Phase leaves) {
+    switch (kind) {
+        case StageKind::Warm:
+            return {StageKind::Warm, leaves};
+        case StageKind::Melt:
+            return {StageKind::Freeze, Phase::Liquid};
+        case StageKind::Freeze:
+            return {StageKind::Melt, Phase::Solid};
+        case StageKind::Boil:
+            return {StageKind::Condense, Phase::Gas};
+        case StageKind::Condense:
+            return {StageKind::Boil, Phase::Liquid};
+    }
+    return {kind, leaves};
+}
+
 // The stages of a way walked backwards: the heat taken in becomes heat given off.
 std::vector<HeatStage> Reversed(const std::vector<HeatStage>& stages) {
     std::vector<HeatStage> reversed;
@@ -67,26 +90,9 @@ std::vector<HeatStage> Reversed(const std::vector<HeatStage>& stages) {
         HeatStage back = *stage;
         std::swap(back.from, back.to);
         back.heat = -back.heat;
-        switch (back.kind) {
-            case StageKind::Warm:
-                break;
-            case StageKind::Melt:
-                back = {StageKind::Freeze, Phase::Liquid, back.from, back.to,
-                        back.mass,         back.constant, back.heat};
-                break;
-            case StageKind::Freeze:
-                back = {StageKind::Melt, Phase::Solid,  back.from, back.to,
-                        back.mass,       back.constant, back.heat};
-                break;
-            case StageKind::Boil:
-                back = {StageKind::Condense, Phase::Gas,    back.from, back.to,
-                        back.mass,           back.constant, back.heat};
-                break;
-            case StageKind::Condense:
-                back = {StageKind::Boil, Phase::Liquid, back.from, back.to,
-                        back.mass,       back.constant, back.heat};
-                break;
-        }
+        const ChangeBack change = Backwards(back.kind, back.phase);
+        back.kind = change.kind;
+        back.phase = change.leaves;
         reversed.push_back(back);
     }
     return reversed;
@@ -385,18 +391,7 @@ private:
 }  // namespace
 
 MixOutcome Mix(const MixRequest& request) {
-    try {
-        return Mixer(request).Run();
-    } catch (const ThermalStop& stop) {
-        MixOutcome outcome;
-        outcome.problem = stop.problem;
-        return outcome;
-    } catch (const ArithmeticError&) {
-        MixOutcome outcome;
-        outcome.problem =
-            ThermalProblem{ThermalProblemKind::OutOfRange, std::nullopt, std::nullopt, true};
-        return outcome;
-    }
+    return ProblemAsOutcome<MixOutcome>([&] { return Mixer(request).Run(); });
 }
 
 }  // namespace kalorium

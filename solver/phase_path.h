@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/checked_math.h"
 #include "materials/material_table.h"
 
 // A material on its way through its phases: the points where it melts and boils, the latent
@@ -112,6 +113,24 @@ struct ThermalProblem {
 struct ThermalStop {
     ThermalProblem problem;
 };
+
+// Runs a solving whose problem ends it: a ThermalStop, or numbers that leave the range of the
+// arithmetic, becomes the outcome's problem.
+template <typename Outcome, typename Solve>
+Outcome ProblemAsOutcome(Solve solve) {
+    try {
+        return solve();
+    } catch (const ThermalStop& stop) {
+        Outcome outcome;
+        outcome.problem = stop.problem;
+        return outcome;
+    } catch (const ArithmeticError&) {
+        Outcome outcome;
+        outcome.problem =
+            ThermalProblem{ThermalProblemKind::OutOfRange, std::nullopt, std::nullopt, true};
+        return outcome;
+    }
+}
 
 // A material's stages from one temperature and phase to another: heating passes its points
 // upwards, cooling downwards; a change at the end temperature happens only where the end

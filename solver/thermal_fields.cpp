@@ -28,8 +28,18 @@ public:
         return value.base;
     }
 
-    const std::optional<FieldProblem>& Problem() const { return problem_; }
-    int Figures() const { return FewestFigures(figures_); }
+    // The answer of the fields read: their problem, or the outcome of solving them, with the
+    // figures the answer is rounded to.
+    template <typename Answer, typename Solve>
+    Answer Answered(Solve solve) const {
+        Answer answer;
+        answer.fieldProblem = problem_;
+        if (!problem_) {
+            answer.outcome = solve();
+            answer.figures = FewestFigures(figures_);
+        }
+        return answer;
+    }
 
 private:
     std::optional<FieldProblem> problem_;
@@ -67,14 +77,8 @@ MixAnswer SolveMixing(const MixFields& fields) {
     if (fields.unknown != MixUnknown::Final) {
         request.final = reader.Read(Term::Temperature2, fields.final).value_or(0);
     }
-    MixAnswer answer;
-    answer.fieldProblem = reader.Problem();
-    if (answer.fieldProblem) {
-        return answer;
-    }
-    answer.outcome = Mix(request);
-    answer.figures = reader.Figures();
-    if (!answer.outcome.problem) {
+    auto answer = reader.Answered<MixAnswer>([&] { return Mix(request); });
+    if (!answer.fieldProblem && !answer.outcome.problem) {
         answer.answer = FromBase(answer.outcome.answer, fields.answerUnit);
     }
     return answer;
@@ -104,14 +108,8 @@ HeatingAnswer SolveHeating(const HeatingFields& fields) {
     if (!Blank(fields.power)) {
         request.power = reader.Read(Term::Power, fields.power);
     }
-    HeatingAnswer answer;
-    answer.fieldProblem = reader.Problem();
-    if (answer.fieldProblem) {
-        return answer;
-    }
-    answer.outcome = HeatThroughPhases(request);
-    answer.figures = reader.Figures();
-    if (!answer.outcome.problem) {
+    auto answer = reader.Answered<HeatingAnswer>([&] { return HeatThroughPhases(request); });
+    if (!answer.fieldProblem && !answer.outcome.problem) {
         switch (fields.unknown) {
             case HeatingUnknown::Heat:
                 answer.answer = FromBase(answer.outcome.heat, fields.answerUnit);

@@ -12,17 +12,10 @@
 namespace kalorium {
 namespace {
 
+using testing::DataOf;
+using testing::ExpectClose;
 using testing::Row;
 using testing::ThermalTable;
-
-void ExpectClose(double actual, double expected) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected)));
-}
-
-PhaseData DataOf(const char* name) {
-    const TMaterials table = ThermalTable();
-    return PhaseDataOf(Row(table, name), table);
-}
 
 TEST(PhaseData, WaterTakesItsPhasesFromTheIceWaterAndSteamRows) {
     for (const char* name : {"Ice", "Water", "Steam"}) {
@@ -396,6 +389,9 @@ const HeatingProblemCase kHeatingProblems[] = {
      std::nullopt, false},
     {"a negative power", "Water", Heat, 1, 20, 30, 0, -5, Negative, std::nullopt, false},
     {"a zero power", "Water", Heat, 1, 20, 30, 0, 0, NoSolution, std::nullopt, false},
+    // 1e306 kg · 4186 J/kg·°C is beyond the largest double.
+    {"numbers beyond the arithmetic", "Water", Heat, 1e306, 20, 30, 0, std::nullopt, OutOfRange,
+     std::nullopt, true},
 };
 
 TEST(HeatThroughPhases, EachProblemLine) {

@@ -13,14 +13,12 @@
 namespace kalorium {
 namespace {
 
+using testing::DataOf;
+using testing::ExpectClose;
 using testing::Row;
 using testing::ThermalTable;
 using enum MixUnknown;
 using enum StageKind;
-
-void ExpectClose(double actual, double expected) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected)));
-}
 
 struct Body {
     const char* material;  // nullptr: a custom body of one specific heat

@@ -12,18 +12,11 @@
 namespace kalorium {
 namespace {
 
+using testing::DataOf;
+using testing::ExpectClose;
 using testing::Row;
 using testing::ThermalTable;
 using enum Unit;
-
-void ExpectClose(double actual, double expected) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected)));
-}
-
-PhaseData DataOf(const char* name) {
-    const TMaterials table = ThermalTable();
-    return PhaseDataOf(Row(table, name), table);
-}
 
 TEST(ReadTyped, TheValueInBothUnitsWithItsFigures) {
     const auto read = ReadTyped(Term::Mass, {"50.0", Gram});

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "materials/material_table.h"
+#include "solver/phase_path.h"
 
 // The rows of "materials.txt" the mixing and heating tests take, with the file's values, and
-// two made-up rows for the missing latent heats.
+// two made-up rows for the missing latent heats; and the closeness their hand-worked values
+// are held to.
 namespace kalorium::testing {
 
 inline TMaterials ThermalTable() {
@@ -54,6 +61,17 @@ inline const TMaterial& Row(const TMaterials& table, const char* name) {
         }
     }
     return table.front();
+}
+
+// A material's phases as the table gives them.
+inline PhaseData DataOf(const char* name) {
+    const TMaterials table = ThermalTable();
+    return PhaseDataOf(Row(table, name), table);
+}
+
+// A hand-worked value, to the last few of the fifteen or so digits a double holds.
+inline void ExpectClose(double actual, double expected) {
+    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected)));
 }
 
 }  // namespace kalorium::testing
