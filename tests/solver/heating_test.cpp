@@ -6,6 +6,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "tests/solver/thermal_table.h"
 
@@ -418,6 +420,32 @@ TEST(HeatThroughPhases, ALatentHeatWithoutItsPointIsNamed) {
     data.boiling.celsius.reset();
     request.material = data;
     EXPECT_EQ(HeatThroughPhases(request).problem->kind, NoBoilingPoint);
+}
+
+// The heat of a run, given back, leads to its end temperature again, and gives its mass again:
+// from ice at -20 °C to ends in every stage, and from steam at 130 °C down.
+TEST(HeatThroughPhases, TheHeatOfARunGivesItsEndAndMassBack) {
+    const double ends[] = {-30, -20, -5, 0.5, 50, 99.5, 100.5, 130, 250};
+    for (const char* material : {"Ice", "Steam"}) {
+        const double start = material == std::string_view("Ice") ? -20 : 130;
+        for (const double end : ends) {
+            SCOPED_TRACE(std::string(material) + " to " + std::to_string(end));
+            const HeatingRequest run{DataOf(material), Heat,         2,           start, end, 0,
+                                     std::nullopt,     std::nullopt, std::nullopt};
+            const HeatingOutcome heat = HeatThroughPhases(run);
+            ASSERT_FALSE(heat.problem);
+            HeatingRequest back = run;
+            back.unknown = EndTemperature;
+            back.heat = heat.heat;
+            const HeatingOutcome reached = HeatThroughPhases(back);
+            ASSERT_FALSE(reached.problem);
+            EXPECT_NEAR(reached.end, end, 1e-9 * 1000);
+            if (end != start) {
+                back.unknown = Mass;
+                ExpectClose(HeatThroughPhases(back).mass, 2);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "tests/row_name.h"
 #include "tests/solver/thermal_table.h"
 
 namespace kalorium {
@@ -306,6 +308,44 @@ TEST(Mix, EachProblemLine) {
         ASSERT_TRUE(out.problem);
         EXPECT_EQ(out.problem->kind, row.expected);
         EXPECT_EQ(out.problem->body, row.atBody);
+    }
+}
+
+// Over a sweep of ice, water, steam and copper at many starts, what every answer must hold:
+// the heats add up to zero, the final temperature lies within the starts, a body that changed
+// only in part keeps a positive rest, and solving for a mass gives the mass back.
+TEST(Mix, EveryAnswerBalancesAndLiesWithinTheStarts) {
+    const double starts[] = {-40, -10, 0, 15, 60, 100, 130, 400};
+    const char* materials[] = {"Ice", "Water", "Steam", "Copper"};
+    for (const char* first : materials) {
+        for (const char* second : materials) {
+            for (const double a : starts) {
+                for (const double b : starts) {
+                    SCOPED_TRACE(testing::RowName(std::string(first) + " " + std::to_string(a) +
+                                                  " " + second + " " + std::to_string(b)));
+                    const MixOutcome out =
+                        Mix(RequestOf({{first, 0.3, a}, {second, 0.05, b}}, Final, 0, 0));
+                    ASSERT_FALSE(out.problem);
+                    EXPECT_GE(out.final, std::min(a, b));
+                    EXPECT_LE(out.final, std::max(a, b));
+                    const double largest =
+                        std::max({1.0, std::fabs(out.terms[0].heat), std::fabs(out.terms[1].heat)});
+                    EXPECT_NEAR(out.terms[0].heat + out.terms[1].heat, 0, 1e-9 * largest);
+                    for (const PhaseSplit& split : out.splits) {
+                        EXPECT_GT(split.stays, 0);
+                        EXPECT_GT(split.changed, 0);
+                    }
+                    if (a == b || !out.splits.empty()) {
+                        continue;  // no body gives its mass back where nothing warms it
+                    }
+                    const MixOutcome mass =
+                        Mix(RequestOf({{first, 0.3, a}, {second, 0, b}}, Mass, 1, out.final));
+                    if (!mass.problem) {
+                        EXPECT_NEAR(mass.answer, 0.05, 1e-9);
+                    }
+                }
+            }
+        }
     }
 }
 
