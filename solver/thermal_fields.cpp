@@ -1,6 +1,7 @@
 #include "solver/thermal_fields.h"
 
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "solver/typed_value.h"
@@ -25,6 +26,13 @@ public:
         }
         const TypedValue& value = std::get<TypedValue>(read);
         figures_.push_back(value.figures);
+        GivenLine line{body, {quantity, field.text, field.unit, std::nullopt}, std::nullopt};
+        const Unit base = BaseUnit(UnitOf(QuantityOf(quantity).units.front()).dimension);
+        if (field.unit != base) {
+            line.conversion =
+                SolveConversionStep{quantity, value.typed, field.unit, value.base, base};
+        }
+        given_.push_back(std::move(line));
         return value.base;
     }
 
@@ -34,6 +42,7 @@ public:
     Answer Answered(Solve solve) const {
         Answer answer;
         answer.fieldProblem = problem_;
+        answer.given = given_;
         if (!problem_) {
             answer.outcome = solve();
             answer.figures = FewestFigures(figures_);
@@ -44,6 +53,7 @@ public:
 private:
     std::optional<FieldProblem> problem_;
     std::vector<int> figures_;
+    std::vector<GivenLine> given_;
 };
 
 bool Blank(const SolveField& field) {

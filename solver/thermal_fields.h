@@ -21,6 +21,14 @@ struct FieldProblem {
     SolveProblem problem;
 };
 
+// A value as given, and its conversion where its unit is not the formulas': the working's
+// first lines (m₁ = 500 g = 0.500 kg), with the mixing body they belong to.
+struct GivenLine {
+    std::optional<std::size_t> body;
+    SolveGivenStep given;
+    std::optional<SolveConversionStep> conversion;
+};
+
 struct MixBodyFields {
     // The chosen material's phases; nothing for the custom entry, whose specific heat is typed.
     std::optional<PhaseData> material;
@@ -39,13 +47,14 @@ struct MixFields {
 
 struct MixAnswer {
     std::optional<FieldProblem> fieldProblem;
-    MixOutcome outcome;  // outcome.problem where the values leave no answer
-    double answer = 0;   // in the answer unit
+    std::vector<GivenLine> given;  // in the window's order
+    MixOutcome outcome;            // outcome.problem where the values leave no answer
+    double answer = 0;             // in the answer unit
     int figures = 0;
 };
 
 //   water {"0.250" kg, "20.0" °C}, aluminum {"500" g, "150" °C}, the final temperature in °F
-//     -> 59.09 °C as 138.4 °F, 3 figures
+//     -> 59.09 °C as 138.4 °F, 3 figures; given m₁, t₁, m₂ (500 g = 0.5 kg), t₂
 //   a custom body with an empty specific heat -> Missing SpecificHeat at that body
 MixAnswer SolveMixing(const MixFields& fields);
 
@@ -66,6 +75,7 @@ struct HeatingFields {
 
 struct HeatingAnswer {
     std::optional<FieldProblem> fieldProblem;
+    std::vector<GivenLine> given;  // in the window's order
     HeatingOutcome outcome;
     double answer = 0;  // in the answer unit
     int figures = 0;

@@ -57,6 +57,16 @@ TEST(SolveMixing, ReadsEachBodyInItsUnitsAndAnswersInTheUnitAskedFor) {
     ASSERT_FALSE(answer.outcome.problem);
     ExpectClose(answer.answer, 1.8 * (88430.0 / 1496.5) + 32);
     EXPECT_EQ(answer.figures, 3);
+    // The working's values as given: m₁, t₁, m₂ with 500 g = 0.5 kg, t₂.
+    ASSERT_EQ(answer.given.size(), 4u);
+    EXPECT_EQ(answer.given[0].body, 0u);
+    EXPECT_EQ(answer.given[0].given.text, "0.250");
+    EXPECT_FALSE(answer.given[0].conversion);
+    EXPECT_EQ(answer.given[2].body, 1u);
+    EXPECT_EQ(answer.given[2].given.quantity, Term::Mass);
+    ASSERT_TRUE(answer.given[2].conversion);
+    EXPECT_EQ(answer.given[2].conversion->to, 0.5);
+    EXPECT_EQ(answer.given[2].conversion->toUnit, Kilogram);
 }
 
 TEST(SolveMixing, ACustomBodysSpecificHeatIsTypedOrAnswered) {
