@@ -19,7 +19,7 @@ namespace kalorium {
 enum class Phase { Solid, Liquid, Gas };
 inline constexpr std::size_t kPhaseCount = 3;
 
-// The two points and the phases on either side of each.
+// The two points where a material changes its phase.
 enum class PointKind { Melting, Boiling };
 
 struct PhasePoint {
