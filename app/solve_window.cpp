@@ -8,11 +8,15 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 
+#include "app/heating_text.h"
 #include "app/solve_text.h"
 #include "app/words.h"
+#include "core/number_style.h"
 #include "core/number_text.h"
 #include "materials/material_selection.h"
 #include "widgets/accessibility.h"
@@ -32,6 +36,22 @@ constexpr QPoint kDesignPlace{80, 40};
 constexpr int kFirstQuantityLine = 5;
 // The characters the material list is wide enough for.
 constexpr int kMaterialListCharacters = 16;
+// Heating through phase changes follows the relations in the list.
+constexpr int kHeatingItem = static_cast<int>(kRelationCount);
+// Heating's quantities in the window's order, and those it can be solved for.
+constexpr std::array kHeatingQuantities{Term::Mass, Term::Temperature1, Term::Temperature2,
+                                        Term::Heat, Term::Power};
+constexpr std::array kHeatingUnknowns{Term::Heat, Term::Temperature2, Term::Mass};
+
+bool CanBeHeatingUnknown(Term quantity) {
+    return std::ranges::find(kHeatingUnknowns, quantity) != kHeatingUnknowns.end();
+}
+
+HeatingUnknown HeatingUnknownOf(Term quantity) {
+    return quantity == Term::Temperature2 ? HeatingUnknown::EndTemperature
+           : quantity == Term::Mass       ? HeatingUnknown::Mass
+                                          : HeatingUnknown::Heat;
+}
 
 // The program's own texts in the value fields run no handler: only the user's do, whether typed
 // or set by assistive technology.
@@ -51,6 +71,7 @@ TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetUpRows();
+    SetUpPhaseRows();
     SetUpLists();
     WireHandlers();
     SetFieldColour(edSolveAnswer, Qt::yellow);
@@ -81,6 +102,38 @@ void TfSolve::SetUpRows() {
         row.unit = findChild<QComboBox*>(QStringLiteral("cobSolve") + key + QStringLiteral("Unit"));
         rows_.push_back(row);
     }
+}
+
+void TfSolve::SetUpPhaseRows() {
+    const std::array<QString, kPhaseCount> keys{QStringLiteral("Solid"), QStringLiteral("Liquid"),
+                                                QStringLiteral("Gas")};
+    const std::array<QString, kPhaseCount> names{tr("Specific heat of the solid"),
+                                                 tr("Specific heat of the liquid"),
+                                                 tr("Specific heat of the gas")};
+    for (std::size_t i = 0; i < kPhaseCount; ++i) {
+        PhaseRow& row = phaseRows_[i];
+        const QString key = QStringLiteral("SpecHeat") + keys[i];
+        row.label = new QLabel(names[i], this);
+        row.label->setObjectName(QStringLiteral("laSolve") + key);
+        row.value = new QLineEdit(this);
+        row.value->setObjectName(QStringLiteral("edSolve") + key);
+        row.value->setAccessibleName(names[i]);
+        row.label->setBuddy(row.value);
+        row.unit = new QComboBox(this);
+        row.unit->setObjectName(QStringLiteral("cobSolve") + key + QStringLiteral("Unit"));
+        //: The accessible name of a unit list: "Specific heat of the solid unit".
+        row.unit->setAccessibleName(tr("%1 unit").arg(names[i]));
+        SetDescriptionPart(row.unit, DescriptionPart::Hint, row.unit->accessibleName());
+        for (const Unit unit : QuantityOf(Term::SpecificHeat).units) {
+            row.unit->addItem(SolveText::UnitName(unit), static_cast<int>(unit));
+        }
+        connect(row.value, &QLineEdit::textChanged, this, Guarded(this, &TfSolve::SolveNow));
+        connect(row.unit, &QComboBox::activated, this, Guarded(this, &TfSolve::SolveNow));
+    }
+}
+
+bool TfSolve::Heating() const {
+    return cobRelation->currentIndex() == kHeatingItem;
 }
 
 TfSolve::Row& TfSolve::RowOf(Term quantity) {
@@ -140,10 +193,15 @@ void TfSolve::WireHandlers() {
 }
 
 Relation TfSolve::CurrentRelation() const {
-    return static_cast<Relation>(cobRelation->currentData().toInt());
+    // Heating through phase changes takes heat transfer's material list and unknown.
+    return Heating() ? Relation::HeatTransfer
+                     : static_cast<Relation>(cobRelation->currentData().toInt());
 }
 
 bool TfSolve::Shown(Term quantity) const {
+    if (Heating()) {
+        return std::ranges::find(kHeatingQuantities, quantity) != kHeatingQuantities.end();
+    }
     const RelationRow& relation = kalorium::RelationOf(CurrentRelation());
     if (!Takes(relation, quantity)) {
         return false;
@@ -158,7 +216,8 @@ bool TfSolve::Shown(Term quantity) const {
 
 std::optional<Term> TfSolve::Unknown() const {
     for (const Row& row : rows_) {
-        if (row.unknown->isChecked() && Shown(row.quantity)) {
+        if (row.unknown->isChecked() && Shown(row.quantity) &&
+            (!Heating() || CanBeHeatingUnknown(row.quantity))) {
             return row.quantity;
         }
     }
@@ -173,7 +232,7 @@ void TfSolve::ApplyRelation() {
     const RelationRow& relation = kalorium::RelationOf(CurrentRelation());
     for (QWidget* choice :
          std::initializer_list<QWidget*>{rbSolveByDifference, rbSolveByTemperatures}) {
-        choice->setVisible(relation.differenceOrTemperatures);
+        choice->setVisible(relation.differenceOrTemperatures && !Heating());
     }
     for (QWidget* kind : std::initializer_list<QWidget*>{rbSolveFusion, rbSolveVaporization}) {
         kind->setVisible(relation.latentKind);
@@ -189,6 +248,7 @@ void TfSolve::ApplyRelation() {
     FillMaterialList(Remembered());
     MarkUnknown(Unknown());
     ShowConstant();
+    ShowPhaseSpecHeats();
     UpdateTabStops();
     SolveNow();
 }
@@ -196,7 +256,10 @@ void TfSolve::ApplyRelation() {
 void TfSolve::ArrangeRows() {
     // The relation's quantities in its own order, then the others, hidden.
     std::vector<Row*> order;
-    for (const Term quantity : kalorium::RelationOf(CurrentRelation()).quantities) {
+    const std::span<const Term> quantities =
+        Heating() ? std::span<const Term>(kHeatingQuantities)
+                  : kalorium::RelationOf(CurrentRelation()).quantities;
+    for (const Term quantity : quantities) {
         order.push_back(&RowOf(quantity));
     }
     for (Row& row : rows_) {
@@ -214,6 +277,22 @@ void TfSolve::ArrangeRows() {
             loSolveValues->removeWidget(control);
             loSolveValues->addWidget(control, line, column++);
             control->setVisible(shown);
+            setTabOrder(previous, control);
+            previous = control;
+        }
+        row.unknown->setVisible(shown && (!Heating() || CanBeHeatingUnknown(row.quantity)));
+    }
+    // Heating's specific heats of the phases below its quantities.
+    const int firstPhaseLine = kFirstQuantityLine + static_cast<int>(order.size());
+    for (std::size_t i = 0; i < kPhaseCount; ++i) {
+        const PhaseRow& row = phaseRows_[i];
+        int column = 0;
+        for (QWidget* control : std::initializer_list<QWidget*>{row.label, row.value, row.unit}) {
+            loSolveValues->removeWidget(control);
+            loSolveValues->addWidget(control, firstPhaseLine + static_cast<int>(i), column++);
+            control->setVisible(Heating());
+        }
+        for (QWidget* control : std::initializer_list<QWidget*>{row.value, row.unit}) {
             setTabOrder(previous, control);
             previous = control;
         }
@@ -358,6 +437,7 @@ void TfSolve::cobRelationChange() {
 
 void TfSolve::cobSolveMaterialChange() {
     ShowConstant();
+    ShowPhaseSpecHeats();
     SolveNow();
 }
 
@@ -405,6 +485,10 @@ SolveRequest TfSolve::Request() const {
 }
 
 void TfSolve::SolveNow() {
+    if (Heating()) {
+        SolveHeatingNow();
+        return;
+    }
     const SolveRequest request = Request();
     const SolveOutcome outcome = Solve(request);
     SolveText::Names names;
@@ -476,4 +560,89 @@ void TfSolve::Prefill(const SolverPrefill& prefill, const std::vector<MainText>&
     }
     ShowConstant();
     SolveNow();
+}
+
+void TfSolve::ShowPhaseSpecHeats() {
+    // The empty field shows the material's specific heat of its phase, which a typed one
+    // replaces.
+    const TMaterial* material =
+        ConstantFromTable() ? FindLastMaterial(materials_, Remembered()) : nullptr;
+    const std::optional<PhaseData> data =
+        material ? std::optional(PhaseDataOf(*material, materials_)) : std::nullopt;
+    for (std::size_t i = 0; i < kPhaseCount; ++i) {
+        const std::optional<double> value = data ? data->specHeat[i] : std::nullopt;
+        phaseRows_[i].value->setPlaceholderText(value ? Q(FormatGeneral(*value)) : QString());
+    }
+}
+
+HeatingFields TfSolve::HeatingRequest() const {
+    HeatingFields fields;
+    if (ConstantFromTable()) {
+        if (const TMaterial* material = FindLastMaterial(materials_, Remembered())) {
+            fields.material = PhaseDataOf(*material, materials_);
+        }
+    }
+    for (std::size_t i = 0; i < kPhaseCount; ++i) {
+        const PhaseRow& row = phaseRows_[i];
+        if (!row.value->text().isEmpty()) {
+            fields.specHeat[i] = SolveField{S(row.value->text()),
+                                            static_cast<Unit>(row.unit->currentData().toInt())};
+        }
+    }
+    const std::optional<Term> unknown = Unknown();
+    fields.unknown = HeatingUnknownOf(unknown.value_or(Term::Heat));
+    const auto field = [&](Term quantity) {
+        const Row& row = RowOf(quantity);
+        return quantity == unknown ? SolveField{{}, UnitOfRow(row)}
+                                   : SolveField{S(row.value->text()), UnitOfRow(row)};
+    };
+    fields.mass = field(Term::Mass);
+    fields.start = field(Term::Temperature1);
+    fields.end = field(Term::Temperature2);
+    fields.heat = field(Term::Heat);
+    fields.power = field(Term::Power);
+    if (unknown) {
+        fields.answerUnit = UnitOfRow(RowOf(*unknown));
+    }
+    return fields;
+}
+
+void TfSolve::SolveHeatingNow() {
+    const std::optional<Term> unknown = Unknown();
+    if (!unknown) {
+        ShowProblem(SolveText::Problem(CurrentRelation(), SolveProblem{}, {}));
+        return;
+    }
+    const HeatingFields fields = HeatingRequest();
+    const HeatingAnswer answer = SolveHeating(fields);
+    SolveText::Names names;
+    for (const Row& row : rows_) {
+        names[static_cast<std::size_t>(row.quantity)] = row.value->accessibleName();
+    }
+    if (answer.fieldProblem) {
+        ShowProblem(SolveText::Problem(CurrentRelation(), answer.fieldProblem->problem, names));
+        return;
+    }
+    if (answer.outcome.problem) {
+        ShowProblem(HeatingText::Problem(*answer.outcome.problem, cobSolveMaterial->currentText()));
+        return;
+    }
+    const QString shown = HeatingText::Answer(answer);
+    edSolveAnswer->setText(shown);
+    SetValueText(RowOf(*unknown).value, shown);
+    //: The answer beside its rounded value: "Unrounded: 3096000 J".
+    laSolveUnrounded->setText(tr("Unrounded: %1 %2")
+                                  .arg(Q(StyledNumber(answer.answer, kAllFigures)),
+                                       SolveText::UnitName(fields.answerUnit)));
+    laSolveMessage->clear();
+    meSolveWorking->setPlainText(
+        HeatingText::Working(answer, fields.unknown, fields.answerUnit, fields.material.oneSpecHeat)
+            .join(u'\n'));
+    const QString announced =
+        tr("%1: %2 %3")
+            .arg(RowOf(*unknown).value->accessibleName(), shown, cobSolveAnswerUnit->currentText());
+    if (announced != announced_) {
+        announced_ = announced;
+        Announce(edSolveAnswer, announced);
+    }
 }

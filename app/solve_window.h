@@ -11,9 +11,11 @@
 #include "solver/relations.h"
 #include "solver/solve.h"
 #include "solver/solve_materials.h"
+#include "solver/thermal_fields.h"
 #include "ui_solve_window.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -65,7 +67,21 @@ private:
         QString typed;  // what the field held before it became the unknown or a material's
     };
 
+    // The specific heat of one phase in heating through phase changes: typed, it replaces the
+    // material's, which the empty field shows.
+    struct PhaseRow {
+        QLabel* label = nullptr;
+        QLineEdit* value = nullptr;
+        QComboBox* unit = nullptr;
+    };
+
     void SetUpRows();
+    void SetUpPhaseRows();
+    bool Heating() const;
+    // Heating's fields read as the engine takes them, and its answer shown.
+    kalorium::HeatingFields HeatingRequest() const;
+    void SolveHeatingNow();
+    void ShowPhaseSpecHeats();
     void SetUpLists();
     void WireHandlers();
     void ApplyRelation();
@@ -94,6 +110,7 @@ private:
     const Row& RowOf(kalorium::Term quantity) const;
 
     const kalorium::TMaterials& materials_;
+    std::array<PhaseRow, kalorium::kPhaseCount> phaseRows_;
     std::vector<Row> rows_;                   // one per quantity with a key, in the order of Term
     std::optional<kalorium::Term> answered_;  // the row that shows the answer
     std::optional<kalorium::Term> filled_;    // the row a material filled in

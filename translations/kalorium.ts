@@ -43,6 +43,142 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
 </context>
 <context>
+    <name>HeatingText</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freezing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condensing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2: Q = %3m · %4 = %3%5 · %6 = %7</source>
+        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heating through phase changes: Q = the sum of the stages&apos; heats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat taken in is positive, heat given off negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table gives one specific heat; it serves every phase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; t = Q / P = %1</source>
+        <extracomment>A stage&apos;s time with the heater: &quot;; t = Q / P = 41.8 s&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: Q = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time: t = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3 (significant figures: %4)</source>
+        <extracomment>The last line: &quot;Q = 3100 kJ (significant figures: 2)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: the end temperature would be below absolute zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A start or end temperature is below absolute zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no specific heat of the %2: type it.</source>
+        <extracomment>&quot;Copper has no specific heat of the gas: type it.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a latent heat of fusion but no melting point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a latent heat of vaporization but no boiling point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 passes its melting point, but its latent heat of fusion is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 passes its boiling point, but its latent heat of vaporization is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The final temperature lies outside all the start temperatures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: the unknown is multiplied by zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: the answer would be negative. Mind the signs: heat given off is negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mass, a specific heat or a power cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixing takes 2 to 4 bodies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: the numbers leave the range the program can compute with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>********************
@@ -1518,6 +1654,32 @@ To calculate with such a value, switch the check off with &quot;Disable material
     <message>
         <source>Emissivity ε</source>
         <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heating through phase changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat of the solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat of the liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat of the gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unit</source>
+        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrounded: %1 %2</source>
+        <extracomment>The answer beside its rounded value: &quot;Unrounded: 3096000 J&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

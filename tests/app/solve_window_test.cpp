@@ -114,7 +114,7 @@ TEST_F(SolveWindow, EveryQuantityIsARowWithItsNamesAndUnits) {
     EXPECT_EQ(Items("cobRelation"),
               (QStringList{"Temperature difference", "Linear expansion", "Volume expansion",
                            "Heat transfer", "Phase change", "Heat conduction", "Heat radiation",
-                           "Heat over a time"}));
+                           "Heat over a time", "Heating through phase changes"}));
     for (const char* name :
          {"rbSolveByDifference", "rbSolveByTemperatures", "rbSolveFusion", "rbSolveVaporization"}) {
         EXPECT_NE(Find<QRadioButton>(name), nullptr);
@@ -444,13 +444,102 @@ TEST_F(SolveWindow, TheAnswerIsAnnouncedAsTheMainWindowsResultIs) {
 
 TEST_F(SolveWindow, FitsASmallScreen) {
     OpenSolver();
-    for (int relation = 0; relation < 8; ++relation) {
+    for (int relation = 0; relation < 9; ++relation) {
         Choose("cobRelation", relation);
         // 1366 × 768 at a scale of 1.25, less a title bar.
         const QSize size = Solver()->sizeHint();
         EXPECT_LE(size.width(), 1366 * 4 / 5) << relation;
         EXPECT_LE(size.height(), 768 * 4 / 5 - 40) << relation;
     }
+}
+
+// Heating through phase changes, the list's item after the relations.
+constexpr int kHeating = 8;
+
+TEST_F(SolveWindow, HeatingShowsItsRowsAndSolvesForEachUnknown) {
+    OpenSolver();
+    Choose("cobRelation", kHeating);
+    ChooseItem("cobSolveMaterial", QStringLiteral("Water"));
+    for (const char* key : {"Mass", "Temp1", "Temp2", "Heat", "Power"}) {
+        EXPECT_TRUE(Find<QLineEdit>(("edSolve" + std::string(key)).c_str())->isVisible()) << key;
+    }
+    // The start and the power are never the unknown.
+    EXPECT_TRUE(Find<QRadioButton>("rbSolveHeat")->isVisible());
+    EXPECT_TRUE(Find<QRadioButton>("rbSolveTemp2")->isVisible());
+    EXPECT_TRUE(Find<QRadioButton>("rbSolveMass")->isVisible());
+    EXPECT_FALSE(Find<QRadioButton>("rbSolveTemp1")->isVisible());
+    EXPECT_FALSE(Find<QRadioButton>("rbSolvePower")->isVisible());
+    EXPECT_FALSE(Find<QLineEdit>("edSolveTempDiff")->isVisible());
+    for (const auto& [key, name] : {std::pair{"Solid", "Specific heat of the solid"},
+                                    std::pair{"Liquid", "Specific heat of the liquid"},
+                                    std::pair{"Gas", "Specific heat of the gas"}}) {
+        const std::string field = "edSolveSpecHeat" + std::string(key);
+        EXPECT_EQ(Find<QLineEdit>(field.c_str())->accessibleName(), QString::fromUtf8(name));
+        EXPECT_EQ(Find<QComboBox>(("cobSolveSpecHeat" + std::string(key) + "Unit").c_str())
+                      ->accessibleName(),
+                  QString::fromUtf8(name) + QStringLiteral(" unit"));
+    }
+    // The small table has no Ice and no Steam: their specific heats are typed.
+    EXPECT_EQ(Find<QLineEdit>("edSolveSpecHeatLiquid")->placeholderText(), QStringLiteral("4186"));
+    MarkUnknown("rbSolveHeat");
+    ChooseUnit("cobSolveHeatUnit", "kJ");
+    Enter("edSolveMass", "1.000");
+    ChooseUnit("cobSolveMassUnit", "kg");
+    Enter("edSolveTemp1", "-20.00");
+    Enter("edSolveTemp2", "130.0");
+    Enter("edSolvePower", "");
+    Enter("edSolveSpecHeatSolid", "2090");
+    Enter("edSolveSpecHeatGas", "1520");
+    // By hand: 1 · 2090 · 20 + 1 · 333500 + 1 · 4186 · 100 + 1 · 2256000 + 1 · 1520 · 30
+    //   = 41800 + 333500 + 418600 + 2256000 + 45600 = 3095500 J, to four figures 3096 kJ.
+    EXPECT_EQ(Answer(), QStringLiteral("3096")) << Message().toStdString();
+    EXPECT_TRUE(WorkingText().contains(QString::fromUtf8("Melting at 0 °C")));
+    EXPECT_TRUE(WorkingText().contains(QString::fromUtf8("Boiling at 100 °C")));
+    EXPECT_TRUE(WorkingText().contains(QString::fromUtf8("Total: Q = 3.0955 × 10⁶ J")))
+        << WorkingText().toStdString();
+    // A heater of 1.000 kW: each stage's time, 3095.5 s in all.
+    Enter("edSolvePower", "1.000");
+    ChooseUnit("cobSolvePowerUnit", "kW");
+    EXPECT_TRUE(WorkingText().contains(QString::fromUtf8("Total time: t = 3095.5 s")))
+        << WorkingText().toStdString();
+    // The end from a heat: 1 kg from -20 °C with 41800 + 333500 + 41860 J reaches 10.00 °C.
+    MarkUnknown("rbSolveTemp2");
+    Enter("edSolveHeat", "417.16");
+    EXPECT_EQ(Answer(), QStringLiteral("10.00")) << Message().toStdString();
+    // The mass: 417.16 kJ from -20 °C to 10 °C is 1 kg.
+    MarkUnknown("rbSolveMass");
+    Enter("edSolveTemp2", "10.00");
+    EXPECT_EQ(Answer(), QStringLiteral("1.000")) << Message().toStdString();
+    // A start below absolute zero is a line, and the typed start stays.
+    MarkUnknown("rbSolveHeat");
+    Enter("edSolveTemp1", "-300");
+    EXPECT_EQ(Message(), QStringLiteral("A start or end temperature is below absolute zero."));
+    EXPECT_EQ(Find<QLineEdit>("edSolveTemp1")->text(), QStringLiteral("-300"));
+    EXPECT_TRUE(Answer().isEmpty());
+    // Ice's specific heat missing: the line names the material and the phase.
+    Enter("edSolveTemp1", "-20");
+    Enter("edSolveSpecHeatSolid", "");
+    EXPECT_EQ(Message(), QStringLiteral("Water has no specific heat of the solid: type it."));
+}
+
+TEST_F(SolveWindow, HeatingsRowsAreOnTheTabPath) {
+    OpenSolver();
+    Choose("cobRelation", kHeating);
+    ChooseItem("cobSolveMaterial", QStringLiteral("Water"));
+    MarkUnknown("rbSolveHeat");
+    Find<QComboBox>("cobRelation")->setFocus();
+    QStringList path;
+    for (int i = 0; i < 19; ++i) {
+        path << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(path,
+              (QStringList{"cobRelation", "cobSolveMaterial", "edSolveMass", "cobSolveMassUnit",
+                           "edSolveTemp1", "cobSolveTemp1Unit", "edSolveTemp2", "cobSolveTemp2Unit",
+                           "rbSolveHeat", "cobSolveHeatUnit", "edSolvePower", "cobSolvePowerUnit",
+                           "edSolveSpecHeatSolid", "cobSolveSpecHeatSolidUnit",
+                           "edSolveSpecHeatLiquid", "cobSolveSpecHeatLiquidUnit",
+                           "edSolveSpecHeatGas", "cobSolveSpecHeatGasUnit", "edSolveAnswer"}));
 }
 
 }  // namespace
