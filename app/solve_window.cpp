@@ -491,25 +491,36 @@ void TfSolve::SolveNow() {
     }
     const SolveRequest request = Request();
     const SolveOutcome outcome = Solve(request);
-    SolveText::Names names;
-    for (const Row& row : rows_) {
-        names[static_cast<std::size_t>(row.quantity)] = row.value->accessibleName();
-    }
+    const SolveText::Names names = Names();
     if (outcome.problem) {
         ShowProblem(SolveText::Problem(request.relation, *outcome.problem, names));
         return;
     }
-    const QString answer = SolveText::Answer(outcome);
-    edSolveAnswer->setText(answer);
-    SetValueText(RowOf(outcome.unknown).value, answer);
-    laSolveUnrounded->setText(SolveText::Unrounded(outcome, request.answerUnit));
+    ShowAnswer(outcome.unknown, SolveText::Answer(outcome),
+               SolveText::Unrounded(outcome, request.answerUnit),
+               SolveText::Working(request.relation, outcome, request));
     laSolveMessage->setText(outcome.note ? SolveText::Note(*outcome.note, names) : QString());
-    meSolveWorking->setPlainText(
-        SolveText::Working(request.relation, outcome, request).join(u'\n'));
+}
+
+SolveText::Names TfSolve::Names() const {
+    SolveText::Names names;
+    for (const Row& row : rows_) {
+        names[static_cast<std::size_t>(row.quantity)] = row.value->accessibleName();
+    }
+    return names;
+}
+
+void TfSolve::ShowAnswer(Term unknown, const QString& answer, const QString& unrounded,
+                         const QStringList& working) {
+    edSolveAnswer->setText(answer);
+    SetValueText(RowOf(unknown).value, answer);
+    laSolveUnrounded->setText(unrounded);
+    laSolveMessage->clear();
+    meSolveWorking->setPlainText(working.join(u'\n'));
     //: What a screen reader says when the answer changes: "Mass: 50.0 g".
-    const QString announced = tr("%1: %2 %3")
-                                  .arg(RowOf(outcome.unknown).value->accessibleName(), answer,
-                                       cobSolveAnswerUnit->currentText());
+    const QString announced =
+        tr("%1: %2 %3")
+            .arg(RowOf(unknown).value->accessibleName(), answer, cobSolveAnswerUnit->currentText());
     if (announced != announced_) {
         announced_ = announced;
         Announce(edSolveAnswer, announced);
@@ -615,10 +626,7 @@ void TfSolve::SolveHeatingNow() {
     }
     const HeatingFields fields = HeatingRequest();
     const HeatingAnswer answer = SolveHeating(fields);
-    SolveText::Names names;
-    for (const Row& row : rows_) {
-        names[static_cast<std::size_t>(row.quantity)] = row.value->accessibleName();
-    }
+    const SolveText::Names names = Names();
     if (answer.fieldProblem) {
         ShowProblem(SolveText::Problem(CurrentRelation(), answer.fieldProblem->problem, names));
         return;
@@ -627,22 +635,11 @@ void TfSolve::SolveHeatingNow() {
         ShowProblem(HeatingText::Problem(*answer.outcome.problem, cobSolveMaterial->currentText()));
         return;
     }
-    const QString shown = HeatingText::Answer(answer);
-    edSolveAnswer->setText(shown);
-    SetValueText(RowOf(*unknown).value, shown);
     //: The answer beside its rounded value: "Unrounded: 3096000 J".
-    laSolveUnrounded->setText(tr("Unrounded: %1 %2")
-                                  .arg(Q(StyledNumber(answer.answer, kAllFigures)),
-                                       SolveText::UnitName(fields.answerUnit)));
-    laSolveMessage->clear();
-    meSolveWorking->setPlainText(
-        HeatingText::Working(answer, fields.unknown, fields.answerUnit, fields.material.oneSpecHeat)
-            .join(u'\n'));
-    const QString announced =
-        tr("%1: %2 %3")
-            .arg(RowOf(*unknown).value->accessibleName(), shown, cobSolveAnswerUnit->currentText());
-    if (announced != announced_) {
-        announced_ = announced;
-        Announce(edSolveAnswer, announced);
-    }
+    ShowAnswer(*unknown, HeatingText::Answer(answer),
+               tr("Unrounded: %1 %2")
+                   .arg(Q(StyledNumber(answer.answer, kAllFigures)),
+                        SolveText::UnitName(fields.answerUnit)),
+               HeatingText::Working(answer, fields.unknown, fields.answerUnit,
+                                    fields.material.oneSpecHeat));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/solve_text.h"
 #include "materials/material_table.h"
 #include "solver/relations.h"
 #include "solver/solve.h"
@@ -101,6 +102,11 @@ private:
     std::string Remembered() const;
     kalorium::SolveRequest Request() const;
     void ShowOutcome(const kalorium::SolveOutcome& outcome);
+    // The accessible names of the quantities' fields, which the problem lines name.
+    SolveText::Names Names() const;
+    // The answer in its field and the unknown's, beside it unrounded, the working, announced.
+    void ShowAnswer(kalorium::Term unknown, const QString& answer, const QString& unrounded,
+                    const QStringList& working);
     void ShowProblem(const QString& line);
     // Marks quantity as the unknown: its field answers, the one before gets its text back.
     void MarkUnknown(std::optional<kalorium::Term> quantity);
