@@ -19,6 +19,12 @@ QString WithUnit(double value, Unit unit) {
     return HeatingText::tr("%1 %2").arg(Number(value), SolveText::UnitName(unit));
 }
 
+// A temperature taken away, in brackets where it is negative: "(−20 °C)".
+QString Subtrahend(double celsius) {
+    const QString text = WithUnit(celsius, Unit::Celsius);
+    return celsius < 0 ? QStringLiteral("(%1)").arg(text) : text;
+}
+
 QString PhaseName(Phase phase) {
     switch (phase) {
         case Phase::Solid:
@@ -44,7 +50,7 @@ QString StageLine(const HeatStage& stage) {
                 .arg(PhaseName(stage.phase), WithUnit(stage.from, Unit::Celsius),
                      WithUnit(stage.to, Unit::Celsius), mass,
                      WithUnit(stage.constant, Unit::JoulePerKilogramDegree),
-                     WithUnit(stage.to, Unit::Celsius), WithUnit(stage.from, Unit::Celsius), heat);
+                     WithUnit(stage.to, Unit::Celsius), Subtrahend(stage.from), heat);
         case StageKind::Melt:
         case StageKind::Freeze:
         case StageKind::Boil:

@@ -280,10 +280,12 @@ void TfSolve::ArrangeRows() {
             setTabOrder(previous, control);
             previous = control;
         }
-        row.unknown->setVisible(shown && (!Heating() || CanBeHeatingUnknown(row.quantity)));
+        // The button names its row; where the quantity cannot be the unknown it stays, off.
+        row.unknown->setEnabled(!Heating() || CanBeHeatingUnknown(row.quantity));
     }
-    // Heating's specific heats of the phases below its quantities.
-    const int firstPhaseLine = kFirstQuantityLine + static_cast<int>(order.size());
+    // Heating's specific heats of the phases right below its quantities, on lines whose other
+    // rows are hidden while heating is shown.
+    const int firstPhaseLine = kFirstQuantityLine + static_cast<int>(kHeatingQuantities.size());
     for (std::size_t i = 0; i < kPhaseCount; ++i) {
         const PhaseRow& row = phaseRows_[i];
         int column = 0;

@@ -463,12 +463,13 @@ TEST_F(SolveWindow, HeatingShowsItsRowsAndSolvesForEachUnknown) {
     for (const char* key : {"Mass", "Temp1", "Temp2", "Heat", "Power"}) {
         EXPECT_TRUE(Find<QLineEdit>(("edSolve" + std::string(key)).c_str())->isVisible()) << key;
     }
-    // The start and the power are never the unknown.
-    EXPECT_TRUE(Find<QRadioButton>("rbSolveHeat")->isVisible());
-    EXPECT_TRUE(Find<QRadioButton>("rbSolveTemp2")->isVisible());
-    EXPECT_TRUE(Find<QRadioButton>("rbSolveMass")->isVisible());
-    EXPECT_FALSE(Find<QRadioButton>("rbSolveTemp1")->isVisible());
-    EXPECT_FALSE(Find<QRadioButton>("rbSolvePower")->isVisible());
+    // The start and the power are never the unknown: their buttons name the row, off.
+    EXPECT_TRUE(Find<QRadioButton>("rbSolveHeat")->isEnabled());
+    EXPECT_TRUE(Find<QRadioButton>("rbSolveTemp2")->isEnabled());
+    EXPECT_TRUE(Find<QRadioButton>("rbSolveMass")->isEnabled());
+    EXPECT_FALSE(Find<QRadioButton>("rbSolveTemp1")->isEnabled());
+    EXPECT_FALSE(Find<QRadioButton>("rbSolvePower")->isEnabled());
+    EXPECT_TRUE(Find<QRadioButton>("rbSolvePower")->isVisible());
     EXPECT_FALSE(Find<QLineEdit>("edSolveTempDiff")->isVisible());
     for (const auto& [key, name] : {std::pair{"Solid", "Specific heat of the solid"},
                                     std::pair{"Liquid", "Specific heat of the liquid"},
