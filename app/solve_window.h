@@ -101,7 +101,6 @@ private:
     // The chosen material's name as the data file has it, or the chosen object's words.
     std::string Remembered() const;
     kalorium::SolveRequest Request() const;
-    void ShowOutcome(const kalorium::SolveOutcome& outcome);
     // The accessible names of the quantities' fields, which the problem lines name.
     SolveText::Names Names() const;
     // The answer in its field and the unknown's, beside it unrounded, the working, announced.
