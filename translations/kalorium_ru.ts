@@ -267,7 +267,7 @@ where m is the mass in kilograms and c the specific heat, a material constant ta
  - Vaporization (condensation): Q = m·Lv
 where m is the mass and Lf and Lv are the latent heats of fusion and vaporization, material constants taken from the material list. The temperature may be left empty; when it is given, the program also tells the phase of the material at that temperature (solid, liquid or gasiform), from its melting and boiling points.</source>
         <translation>Вычисляет количество теплоты, поглощаемое при плавлении или парообразовании тела или выделяемое при его отвердевании или конденсации:
- - Плавление (отвердевание)        : Q = m·Lf
+ - Плавление (отвердевание)     : Q = m·Lf
  - Парообразование (конденсация): Q = m·Lv
 где m — масса, Lf и Lv — удельная теплота плавления и удельная теплота парообразования, константы вещества из списка веществ. Температуру можно не вводить; если она задана, программа также сообщает агрегатное состояние вещества при этой температуре (твёрдое, жидкое или газообразное) по его температурам плавления и кипения.</translation>
     </message>
@@ -1701,7 +1701,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
-        <translation>Ответ округляется до наименьшего числа значащих цифр среди использованных значений; нули в конце считаются — после десятичной запятой и в конце целого числа (в 50.0 их три, в 1500 — четыре).</translation>
+        <translation>Ответ округляется до наименьшего числа значащих цифр среди использованных значений; нули в конце считаются — после десятичного разделителя и в конце целого числа (в 50.0 их три, в 1500 — четыре).</translation>
     </message>
     <message>
         <source>Thermal conductivity k</source>

@@ -571,7 +571,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>%1 is below absolute zero.</source>
-        <translation>%1低于绝对零度。</translation>
+        <translation>%1 低于绝对零度。</translation>
     </message>
     <message>
         <source>No solution: %1 would be negative. Mind the signs: heat given off and a fall in temperature are negative.</source>
@@ -579,7 +579,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>%1 cannot be negative.</source>
-        <translation>%1不能为负。</translation>
+        <translation>%1 不能为负。</translation>
     </message>
     <message>
         <source>Emissivity must be a value between 0 and 1!</source>
@@ -1223,7 +1223,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Invalid or missing value for %1!</source>
-        <translation>%1的值无效或缺失！</translation>
+        <translation>%1 的值无效或缺失！</translation>
     </message>
     <message>
         <source>Phase of material at actual t° = %1</source>
@@ -1231,7 +1231,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Phase of %1 at actual t° = %2</source>
-        <translation>%1在当前温度 t° = %2 时的物态</translation>
+        <translation>%1 在当前温度 t° = %2 时的物态</translation>
     </message>
     <message>
         <source>Data error</source>
