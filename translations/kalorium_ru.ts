@@ -42,7 +42,7 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>Choose OK to go on working, or Abort to end Kalorium now.</source>
-        <translation>Нажмите OK, чтобы продолжить работу, или Abort, чтобы сразу завершить Kalorium.</translation>
+        <translation>Нажмите «OK», чтобы продолжить работу, или «Прервать», чтобы сразу завершить Kalorium.</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,7 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>Choose OK to go on working, or Abort to end Kalorium now.</source>
-        <translation>选择 OK 继续工作，或选择 Abort 立即结束 Kalorium。</translation>
+        <translation>选择“确定”继续工作，或选择“中止”立即结束 Kalorium。</translation>
     </message>
 </context>
 <context>
@@ -1343,11 +1343,11 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Fusion (melting or freezing)</source>
-        <translation>熔化（熔化或凝固）</translation>
+        <translation>熔化（或凝固）</translation>
     </message>
     <message>
         <source>Vaporization (boiling or condensing)</source>
-        <translation>汽化（汽化或液化）</translation>
+        <translation>汽化（或液化）</translation>
     </message>
     <message>
         <source>Material</source>
