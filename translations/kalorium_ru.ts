@@ -298,7 +298,7 @@ Note: T1 is considered to be the hot temperature. If it is entered such that T1 
  - P = σ·A·e·(T24 - T14)
 where T1 and T2 are the object resp. environment temperatures (in Kelvin), A is the surface area and σ is the Stefan-Boltzmann constant (5.67×10−8 J/s⋅m2⋅K4).
 The emissivity e tells how well the surface radiates: it lies between 0 (a perfect reflector, which radiates nothing) and 1 (a black body, the ideal radiator). Choose an object from the object list, or &quot;--custom--&quot; to type the emissivity yourself.</source>
-        <translation>Вычисляет итоговую мощность теплопередачи излучением между телом и окружающей средой: она положительна, когда тело получает теплоту (среда горячее), и отрицательна, когда тело отдаёт теплоту:
+        <translation>Вычисляет мощность теплообмена излучением между телом и окружающей средой: она положительна, когда тело получает теплоту (среда горячее), и отрицательна, когда тело отдаёт теплоту:
  - P = σ·A·e·(T24 - T14)
 где T1 и T2 — температуры тела и окружающей среды (в кельвинах), A — площадь поверхности, σ — постоянная Стефана — Больцмана (5.67×10−8 J/s⋅m2⋅K4).
 Коэффициент излучения e показывает, насколько хорошо поверхность излучает: он лежит между 0 (идеальный отражатель, который ничего не излучает) и 1 (абсолютно чёрное тело, идеальный излучатель). Выберите тело из списка тел или «--свой--», чтобы ввести коэффициент излучения самому.</translation>
@@ -1087,7 +1087,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Net rate of heat transfer</source>
-        <translation>Итоговая мощность теплопередачи</translation>
+        <translation>Мощность теплообмена</translation>
     </message>
     <message>
         <source>mL</source>
