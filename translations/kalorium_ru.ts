@@ -476,7 +476,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Only &quot;%1&quot; materials can be used.</source>
-        <translation>Можно использовать только вещества из «%1».</translation>
+        <translation>Можно использовать только вещество «%1».</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -476,7 +476,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Only &quot;%1&quot; materials can be used.</source>
-        <translation>只能使用“%1”中的物质。</translation>
+        <translation>只能使用“%1”物质。</translation>
     </message>
     <message>
         <source>%1: %2</source>
