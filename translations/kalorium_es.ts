@@ -267,7 +267,7 @@ donde m es la masa en kilogramos y c el calor específico, una constante del mat
  - Vaporization (condensation): Q = m·Lv
 where m is the mass and Lf and Lv are the latent heats of fusion and vaporization, material constants taken from the material list. The temperature may be left empty; when it is given, the program also tells the phase of the material at that temperature (solid, liquid or gasiform), from its melting and boiling points.</source>
         <translation>Calcula el calor absorbido cuando un cuerpo se funde o se vaporiza, o liberado cuando se solidifica o se condensa:
- - Fusión (solidificación)       : Q = m·Lf
+ - Fusión (solidificación)    : Q = m·Lf
  - Vaporización (condensación): Q = m·Lv
 donde m es la masa y Lf y Lv son los calores latentes de fusión y de vaporización, constantes de los materiales tomadas de la lista de materiales. La temperatura puede dejarse vacía; si se da, el programa indica también la fase del material a esa temperatura (sólida, líquida o gaseosa), a partir de sus puntos de fusión y de ebullición.</translation>
     </message>
@@ -1195,7 +1195,7 @@ Para calcular con un valor así, desactive la comprobación con &quot;Desactivar
     </message>
     <message>
         <source>solid</source>
-        <translation>sólido</translation>
+        <translation>sólida</translation>
     </message>
     <message>
         <source>solid (ice)</source>
@@ -1203,7 +1203,7 @@ Para calcular con un valor así, desactive la comprobación con &quot;Desactivar
     </message>
     <message>
         <source>liquid</source>
-        <translation>líquido</translation>
+        <translation>líquida</translation>
     </message>
     <message>
         <source>gasiform</source>

@@ -267,7 +267,7 @@ onde m é a massa em quilogramas e c o calor específico, uma constante do mater
  - Vaporization (condensation): Q = m·Lv
 where m is the mass and Lf and Lv are the latent heats of fusion and vaporization, material constants taken from the material list. The temperature may be left empty; when it is given, the program also tells the phase of the material at that temperature (solid, liquid or gasiform), from its melting and boiling points.</source>
         <translation>Calcula o calor absorvido quando um corpo se funde ou se vaporiza, ou liberado quando se solidifica ou se condensa:
- - Fusão (solidificação)      : Q = m·Lf
+ - Fusão (solidificação)    : Q = m·Lf
  - Vaporização (condensação): Q = m·Lv
 onde m é a massa e Lf e Lv são os calores latentes de fusão e de vaporização, constantes dos materiais tiradas da lista de materiais. A temperatura pode ficar vazia; quando é dada, o programa informa também a fase do material nessa temperatura (sólida, líquida ou gasosa), a partir dos seus pontos de fusão e de ebulição.</translation>
     </message>
@@ -1195,7 +1195,7 @@ Para calcular com um valor assim, desative a verificação com &quot;Desativar a
     </message>
     <message>
         <source>solid</source>
-        <translation>sólido</translation>
+        <translation>sólida</translation>
     </message>
     <message>
         <source>solid (ice)</source>
@@ -1203,7 +1203,7 @@ Para calcular com um valor assim, desative a verificação com &quot;Desativar a
     </message>
     <message>
         <source>liquid</source>
-        <translation>líquido</translation>
+        <translation>líquida</translation>
     </message>
     <message>
         <source>gasiform</source>
