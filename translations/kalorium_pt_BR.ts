@@ -42,7 +42,7 @@ Versão 1.0, agosto de 2020, feito pela equipe do Kalorium.</translation>
     </message>
     <message>
         <source>Choose OK to go on working, or Abort to end Kalorium now.</source>
-        <translation>Escolha OK para continuar trabalhando ou Abortar para encerrar o Kalorium agora.</translation>
+        <translation>Escolha OK para continuar trabalhando ou Cancelar para encerrar o Kalorium agora.</translation>
     </message>
 </context>
 <context>
