@@ -476,7 +476,7 @@ Pour calculer avec une telle valeur, désactivez le contrôle avec «&#xa0;Désa
     </message>
     <message>
         <source>Only &quot;%1&quot; materials can be used.</source>
-        <translation>Seuls les matériaux de «&#xa0;%1&#xa0;» peuvent être utilisés.</translation>
+        <translation>Seuls les matériaux «&#xa0;%1&#xa0;» peuvent être utilisés.</translation>
     </message>
     <message>
         <source>%1: %2</source>

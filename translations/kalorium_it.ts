@@ -91,7 +91,7 @@ Versione 1.0, agosto 2020, realizzato dal team di Kalorium.</translation>
     </message>
     <message>
         <source>Heating through phase changes: Q = the sum of the stages&apos; heats</source>
-        <translation>Riscaldamento con cambiamenti di stato: Q = la somma dei calori delle fasi</translation>
+        <translation>Riscaldamento con cambiamenti di stato: Q = la somma dei calori delle singole tappe</translation>
     </message>
     <message>
         <source>Heat taken in is positive, heat given off negative.</source>
@@ -476,7 +476,7 @@ Per calcolare con un tale valore, disattiva il controllo con &quot;Disattiva il 
     </message>
     <message>
         <source>Only &quot;%1&quot; materials can be used.</source>
-        <translation>Si possono usare solo i materiali di &quot;%1&quot;.</translation>
+        <translation>Si possono usare solo materiali &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1: %2</source>
