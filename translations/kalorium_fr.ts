@@ -1701,7 +1701,7 @@ Pour calculer avec une telle valeur, désactivez le contrôle avec «&#xa0;Désa
     </message>
     <message>
         <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
-        <translation>Le résultat est arrondi au plus petit nombre de chiffres significatifs parmi les valeurs utilisées&#xa0;; les zéros finaux comptent, après la virgule et à la fin d’un nombre entier (50.0 en a trois, 1500 quatre).</translation>
+        <translation>Le résultat est arrondi au plus petit nombre de chiffres significatifs parmi les valeurs utilisées&#xa0;; les zéros finaux comptent, après le séparateur décimal et à la fin d’un nombre entier (50.0 en a trois, 1500 quatre).</translation>
     </message>
     <message>
         <source>Thermal conductivity k</source>

@@ -1701,7 +1701,7 @@ Per calcolare con un tale valore, disattiva il controllo con &quot;Disattiva il 
     </message>
     <message>
         <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
-        <translation>Il risultato è arrotondato al minor numero di cifre significative tra i valori usati; gli zeri finali contano, dopo la virgola e alla fine di un numero intero (50.0 ne ha tre, 1500 quattro).</translation>
+        <translation>Il risultato è arrotondato al minor numero di cifre significative tra i valori usati; gli zeri finali contano, dopo il separatore decimale e alla fine di un numero intero (50.0 ne ha tre, 1500 quattro).</translation>
     </message>
     <message>
         <source>Thermal conductivity k</source>
