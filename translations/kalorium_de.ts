@@ -267,8 +267,8 @@ Dabei ist m die Masse in Kilogramm und c die spezifische Wärmekapazität, eine 
  - Vaporization (condensation): Q = m·Lv
 where m is the mass and Lf and Lv are the latent heats of fusion and vaporization, material constants taken from the material list. The temperature may be left empty; when it is given, the program also tells the phase of the material at that temperature (solid, liquid or gasiform), from its melting and boiling points.</source>
         <translation>Berechnet die Wärme, die ein Körper beim Schmelzen oder Verdampfen aufnimmt oder beim Erstarren oder Kondensieren abgibt:
- - Schmelzen (Erstarren)      : Q = m·Lf
- - Verdampfen (Kondensieren) : Q = m·Lv
+ - Schmelzen (Erstarren)    : Q = m·Lf
+ - Verdampfen (Kondensieren): Q = m·Lv
 Dabei ist m die Masse, Lf und Lv sind die spezifische Schmelzwärme und die spezifische Verdampfungswärme, Materialkonstanten aus der Materialliste. Die Temperatur darf leer bleiben; ist sie angegeben, nennt das Programm auch den Aggregatzustand des Stoffs bei dieser Temperatur (fest, flüssig oder gasförmig), aus seiner Schmelz- und Siedetemperatur.</translation>
     </message>
     <message>
@@ -476,7 +476,7 @@ Um mit einem solchen Wert zu rechnen, schalten Sie die Prüfung mit „Prüfung 
     </message>
     <message>
         <source>Only &quot;%1&quot; materials can be used.</source>
-        <translation>Nur „%1“-Materialien können verwendet werden.</translation>
+        <translation>Nur „%1“ kann als Material verwendet werden.</translation>
     </message>
     <message>
         <source>%1: %2</source>

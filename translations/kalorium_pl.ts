@@ -476,7 +476,7 @@ Aby liczyć z taką wartością, wyłącz sprawdzanie opcją „Wyłącz sprawdz
     </message>
     <message>
         <source>Only &quot;%1&quot; materials can be used.</source>
-        <translation>Można używać tylko materiałów „%1”.</translation>
+        <translation>Można użyć tylko pozycji „%1”.</translation>
     </message>
     <message>
         <source>%1: %2</source>
