@@ -587,11 +587,11 @@ Um mit einem solchen Wert zu rechnen, schalten Sie die Prüfung mit „Prüfung 
     </message>
     <message>
         <source>No solution: T₁ and T₂ are equal, so T₂⁴ − T₁⁴ = 0, and the formula divides by it.</source>
-        <translation>Keine Lösung: T₁ und T₂ sind gleich, also T₂⁴ − T₁⁴ = 0, und die Formel teilt dadurch.</translation>
+        <translation>Keine Lösung: T₁ und T₂ sind gleich, also T₂⁴ − T₁⁴ = 0, und die Formel teilt durch null.</translation>
     </message>
     <message>
         <source>No solution: %1 = 0, and the formula divides by it.</source>
-        <translation>Keine Lösung: %1 = 0, und die Formel teilt dadurch.</translation>
+        <translation>Keine Lösung: %1 = 0, und die Formel teilt durch null.</translation>
     </message>
     <message>
         <source>No solution: the numbers leave the range the program can compute with.</source>
@@ -1331,7 +1331,7 @@ Um mit einem solchen Wert zu rechnen, schalten Sie die Prüfung mit „Prüfung 
     </message>
     <message>
         <source>Heat over a time</source>
-        <translation>Wärme in einer Zeit</translation>
+        <translation>Wärme in einer Zeitspanne</translation>
     </message>
     <message>
         <source>Temperature difference Δt</source>

@@ -107,7 +107,7 @@ Wersja 1.0, sierpień 2020, autorzy: zespół Kalorium.</translation>
     </message>
     <message>
         <source>The table gives one specific heat; it serves every phase.</source>
-        <translation>Tabela podaje jedno ciepło właściwe; służy ono wszystkim stanom.</translation>
+        <translation>Tabela podaje jedno ciepło właściwe; obowiązuje ono dla wszystkich stanów.</translation>
     </message>
     <message>
         <source>; t = Q / P = %1</source>
@@ -363,7 +363,7 @@ Gdy ta opcja jest zaznaczona, minimum i maksimum stałych materiałowych nie są
     </message>
     <message>
         <source>Shows this help text. Choose it again, or press &quot;Close&quot;, to close the help window.</source>
-        <translation>Pokazuje ten tekst pomocy. Wybierz ją ponownie lub naciśnij „Zamknij”, aby zamknąć okno pomocy.</translation>
+        <translation>Pokazuje ten tekst pomocy. Wybierz tę pozycję ponownie lub naciśnij „Zamknij”, aby zamknąć okno pomocy.</translation>
     </message>
     <message>
         <source>About.
@@ -587,11 +587,11 @@ Aby liczyć z taką wartością, wyłącz sprawdzanie opcją „Wyłącz sprawdz
     </message>
     <message>
         <source>No solution: T₁ and T₂ are equal, so T₂⁴ − T₁⁴ = 0, and the formula divides by it.</source>
-        <translation>Brak rozwiązania: T₁ i T₂ są równe, więc T₂⁴ − T₁⁴ = 0, a wzór przez to dzieli.</translation>
+        <translation>Brak rozwiązania: T₁ i T₂ są równe, więc T₂⁴ − T₁⁴ = 0, a wzór dzieli przez zero.</translation>
     </message>
     <message>
         <source>No solution: %1 = 0, and the formula divides by it.</source>
-        <translation>Brak rozwiązania: %1 = 0, a wzór przez to dzieli.</translation>
+        <translation>Brak rozwiązania: %1 = 0, a wzór dzieli przez zero.</translation>
     </message>
     <message>
         <source>No solution: the numbers leave the range the program can compute with.</source>
@@ -1799,7 +1799,7 @@ Aby liczyć z taką wartością, wyłącz sprawdzanie opcją „Wyłącz sprawdz
     </message>
     <message>
         <source>Hot and cold were exchanged, the hot object comes first: t₁ = %1, t₂ = %2</source>
-        <translation>Gorący i zimny zamieniono, gorący obiekt jest pierwszy: t₁ = %1, t₂ = %2</translation>
+        <translation>Zamieniono gorący i zimny obiekt, gorący jest pierwszy: t₁ = %1, t₂ = %2</translation>
     </message>
     <message>
         <source>%1 (typed %2)</source>
