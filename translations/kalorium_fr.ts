@@ -218,7 +218,7 @@ Version 1.0, août 2020, réalisé par l’équipe Kalorium.</translation>
 A conversion from °F to K goes through °C: the temperature is converted to Celsius first, then to Kelvin.</source>
         <translation>Convertit une ou deux températures entre les échelles Celsius, Fahrenheit et Kelvin&#xa0;:
  - Conversion de °C en °F&#xa0;:  Tf = (9/5)·Tc + 32
- - Conversion de °C en K &#xa0;:  Tk = Tc + 273.15
+ - Conversion de °C en K &#xa0;:  Tk = Tc + 273,15
 Une conversion de °F en K passe par les °C&#xa0;: la température est d’abord convertie en Celsius, puis en Kelvin.</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@ where T1 and T2 are the object resp. environment temperatures (in Kelvin), A is 
 The emissivity e tells how well the surface radiates: it lies between 0 (a perfect reflector, which radiates nothing) and 1 (a black body, the ideal radiator). Choose an object from the object list, or &quot;--custom--&quot; to type the emissivity yourself.</source>
         <translation>Calcule le flux thermique net échangé par rayonnement entre un objet et son environnement&#xa0;: positif quand l’objet reçoit de la chaleur (l’environnement est plus chaud), négatif quand il en cède&#xa0;:
  - P = σ·A·e·(T24 - T14)
-où T1 et T2 sont les températures de l’objet et de l’environnement (en kelvins), A l’aire de la surface et σ la constante de Stefan-Boltzmann (5.67×10−8 J/s⋅m2⋅K4).
+où T1 et T2 sont les températures de l’objet et de l’environnement (en kelvins), A l’aire de la surface et σ la constante de Stefan-Boltzmann (5,67×10−8 J/s⋅m2⋅K4).
 L’émissivité e indique dans quelle mesure la surface rayonne&#xa0;: elle est comprise entre 0 (un réflecteur parfait, qui ne rayonne rien) et 1 (un corps noir, le radiateur idéal). Choisissez un objet dans la liste des objets, ou «&#xa0;--personnalisé--&#xa0;» pour saisir vous-même l’émissivité.</translation>
     </message>
     <message>
@@ -421,9 +421,9 @@ The heats of fusion and vaporization hold at the normal melting and boiling poin
         <translation>Dilatation thermique&#xa0;:
 Les coefficients varient légèrement avec la température&#xa0;; ils sont les mêmes par °C et par K. Le coefficient volumique β d’un solide vaut environ 3α. Les liquides n’ont que β, car leur longueur et leur aire dépendent du récipient. La valeur de l’air vaut aussi pour la plupart des autres gaz, à la pression atmosphérique.
 Capacité thermique massique&#xa0;:
-Solides et liquides à volume constant et 25 °C, sauf si le nom indique une autre condition (corps humain 37 °C, glace en moyenne de -50 °C à 0 °C, eau 15.0 °C). Gaz à volume constant, 20.0 °C (vapeur 100 °C) et 1.00 atm. Les valeurs en kcal/(kg·°C) sont les mêmes en cal/(g·°C).
+Solides et liquides à volume constant et 25 °C, sauf si le nom indique une autre condition (corps humain 37 °C, glace en moyenne de -50 °C à 0 °C, eau 15,0 °C). Gaz à volume constant, 20,0 °C (vapeur 100 °C) et 1,00 atm. Les valeurs en kcal/(kg·°C) sont les mêmes en cal/(g·°C).
 Chaleurs latentes&#xa0;:
-Les chaleurs de fusion et de vaporisation valent aux points de fusion et d’ébullition normaux, à la pression atmosphérique normale (1 atm). Le point de fusion de l’hélium est donné à 2.5 MPa, car l’hélium ne se solidifie pas à la pression atmosphérique. À la température du corps (37.0 °C), la chaleur de vaporisation de l’eau est de 2430 kJ/kg (580 kcal/kg).</translation>
+Les chaleurs de fusion et de vaporisation valent aux points de fusion et d’ébullition normaux, à la pression atmosphérique normale (1 atm). Le point de fusion de l’hélium est donné à 2,5 MPa, car l’hélium ne se solidifie pas à la pression atmosphérique. À la température du corps (37,0 °C), la chaleur de vaporisation de l’eau est de 2430 kJ/kg (580 kcal/kg).</translation>
     </message>
     <message>
         <source>Custom material constants.
@@ -1248,7 +1248,7 @@ Pour calculer avec une telle valeur, désactivez le contrôle avec «&#xa0;Désa
     </message>
     <message>
         <source>%1 °C, %2 °F, %3 K</source>
-        <translation>%1 °C, %2 °F, %3 K</translation>
+        <translation>%1 °C&#xa0;; %2 °F&#xa0;; %3 K</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1701,7 +1701,7 @@ Pour calculer avec une telle valeur, désactivez le contrôle avec «&#xa0;Désa
     </message>
     <message>
         <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
-        <translation>Le résultat est arrondi au plus petit nombre de chiffres significatifs parmi les valeurs utilisées&#xa0;; les zéros finaux comptent, après le séparateur décimal et à la fin d’un nombre entier (50.0 en a trois, 1500 quatre).</translation>
+        <translation>Le résultat est arrondi au plus petit nombre de chiffres significatifs parmi les valeurs utilisées&#xa0;; les zéros finaux comptent, après la virgule et à la fin d’un nombre entier (50,0 en a trois, 1500 quatre).</translation>
     </message>
     <message>
         <source>Thermal conductivity k</source>
@@ -1815,7 +1815,7 @@ Pour calculer avec une telle valeur, désactivez le contrôle avec «&#xa0;Désa
     </message>
     <message>
         <source>, </source>
-        <translation>, </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>ΔL = %1 m · %2 mm/m = %3 mm</source>
