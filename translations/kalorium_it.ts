@@ -218,7 +218,7 @@ Versione 1.0, agosto 2020, realizzato dal team di Kalorium.</translation>
 A conversion from °F to K goes through °C: the temperature is converted to Celsius first, then to Kelvin.</source>
         <translation>Converte una o due temperature tra le scale Celsius, Fahrenheit e Kelvin:
  - Conversione da °C a °F:  Tf = (9/5)·Tc + 32
- - Conversione da °C a K :  Tk = Tc + 273.15
+ - Conversione da °C a K :  Tk = Tc + 273,15
 Una conversione da °F a K passa per i °C: la temperatura viene prima convertita in Celsius, poi in Kelvin.</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@ where T1 and T2 are the object resp. environment temperatures (in Kelvin), A is 
 The emissivity e tells how well the surface radiates: it lies between 0 (a perfect reflector, which radiates nothing) and 1 (a black body, the ideal radiator). Choose an object from the object list, or &quot;--custom--&quot; to type the emissivity yourself.</source>
         <translation>Calcola la potenza termica netta scambiata per irraggiamento tra un oggetto e l’ambiente circostante: positiva quando l’oggetto assorbe calore (l’ambiente è più caldo), negativa quando lo cede:
  - P = σ·A·e·(T24 - T14)
-dove T1 e T2 sono rispettivamente le temperature dell’oggetto e dell’ambiente (in kelvin), A è l’area della superficie e σ è la costante di Stefan-Boltzmann (5.67×10−8 J/s⋅m2⋅K4).
+dove T1 e T2 sono rispettivamente le temperature dell’oggetto e dell’ambiente (in kelvin), A è l’area della superficie e σ è la costante di Stefan-Boltzmann (5,67×10−8 J/s⋅m2⋅K4).
 L’emissività e indica quanto bene irraggia la superficie: è compresa tra 0 (un riflettore perfetto, che non irraggia nulla) e 1 (un corpo nero, il radiatore ideale). Scegli un oggetto dall’elenco degli oggetti, o &quot;--personalizzato--&quot; per inserire tu l’emissività.</translation>
     </message>
     <message>
@@ -421,9 +421,9 @@ The heats of fusion and vaporization hold at the normal melting and boiling poin
         <translation>Dilatazione termica:
 I coefficienti cambiano leggermente con la temperatura; sono gli stessi per °C e per K. Il coefficiente volumico β di un solido è circa 3α. I liquidi hanno solo β, perché la loro lunghezza e la loro area dipendono dal recipiente. Il valore dell’aria vale anche per la maggior parte degli altri gas, a pressione atmosferica.
 Calore specifico:
-Solidi e liquidi a volume costante e 25 °C, salvo che il nome indichi un’altra condizione (corpo umano 37 °C, ghiaccio in media da -50 °C a 0 °C, acqua 15.0 °C). Gas a volume costante, 20.0 °C (vapore 100 °C) e 1.00 atm. I valori in kcal/(kg·°C) sono gli stessi in cal/(g·°C).
+Solidi e liquidi a volume costante e 25 °C, salvo che il nome indichi un’altra condizione (corpo umano 37 °C, ghiaccio in media da -50 °C a 0 °C, acqua 15,0 °C). Gas a volume costante, 20,0 °C (vapore 100 °C) e 1,00 atm. I valori in kcal/(kg·°C) sono gli stessi in cal/(g·°C).
 Calori latenti:
-I calori di fusione e di vaporizzazione valgono ai punti normali di fusione e di ebollizione, a pressione atmosferica standard (1 atm). Il punto di fusione dell’elio è dato a 2.5 MPa, perché l’elio non solidifica a pressione atmosferica. Alla temperatura corporea (37.0 °C) il calore di vaporizzazione dell’acqua è 2430 kJ/kg (580 kcal/kg).</translation>
+I calori di fusione e di vaporizzazione valgono ai punti normali di fusione e di ebollizione, a pressione atmosferica standard (1 atm). Il punto di fusione dell’elio è dato a 2,5 MPa, perché l’elio non solidifica a pressione atmosferica. Alla temperatura corporea (37,0 °C) il calore di vaporizzazione dell’acqua è 2430 kJ/kg (580 kcal/kg).</translation>
     </message>
     <message>
         <source>Custom material constants.
@@ -1248,7 +1248,7 @@ Per calcolare con un tale valore, disattiva il controllo con &quot;Disattiva il 
     </message>
     <message>
         <source>%1 °C, %2 °F, %3 K</source>
-        <translation>%1 °C, %2 °F, %3 K</translation>
+        <translation>%1 °C; %2 °F; %3 K</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1701,7 +1701,7 @@ Per calcolare con un tale valore, disattiva il controllo con &quot;Disattiva il 
     </message>
     <message>
         <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
-        <translation>Il risultato è arrotondato al minor numero di cifre significative tra i valori usati; gli zeri finali contano, dopo il separatore decimale e alla fine di un numero intero (50.0 ne ha tre, 1500 quattro).</translation>
+        <translation>Il risultato è arrotondato al minor numero di cifre significative tra i valori usati; gli zeri finali contano, dopo la virgola e alla fine di un numero intero (50,0 ne ha tre, 1500 quattro).</translation>
     </message>
     <message>
         <source>Thermal conductivity k</source>
@@ -1815,7 +1815,7 @@ Per calcolare con un tale valore, disattiva il controllo con &quot;Disattiva il 
     </message>
     <message>
         <source>, </source>
-        <translation>, </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>ΔL = %1 m · %2 mm/m = %3 mm</source>
