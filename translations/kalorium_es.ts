@@ -218,7 +218,7 @@ Versión 1.0, agosto de 2020, hecho por el equipo de Kalorium.</translation>
 A conversion from °F to K goes through °C: the temperature is converted to Celsius first, then to Kelvin.</source>
         <translation>Convierte una o dos temperaturas entre las escalas Celsius, Fahrenheit y Kelvin:
  - Conversión de °C a °F:  Tf = (9/5)·Tc + 32
- - Conversión de °C a K :  Tk = Tc + 273.15
+ - Conversión de °C a K :  Tk = Tc + 273,15
 Una conversión de °F a K pasa por °C: la temperatura se convierte primero a Celsius y luego a Kelvin.</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@ where T1 and T2 are the object resp. environment temperatures (in Kelvin), A is 
 The emissivity e tells how well the surface radiates: it lies between 0 (a perfect reflector, which radiates nothing) and 1 (a black body, the ideal radiator). Choose an object from the object list, or &quot;--custom--&quot; to type the emissivity yourself.</source>
         <translation>Calcula la tasa neta de transferencia de calor por radiación entre un objeto y su entorno: positiva cuando el objeto absorbe calor (el entorno está más caliente), negativa cuando lo cede:
  - P = σ·A·e·(T24 - T14)
-donde T1 y T2 son las temperaturas del objeto y del entorno, respectivamente (en Kelvin), A es el área superficial y σ es la constante de Stefan-Boltzmann (5.67×10−8 J/s⋅m2⋅K4).
+donde T1 y T2 son las temperaturas del objeto y del entorno, respectivamente (en Kelvin), A es el área superficial y σ es la constante de Stefan-Boltzmann (5,67×10−8 J/s⋅m2⋅K4).
 La emisividad e indica lo bien que radia la superficie: está entre 0 (un reflector perfecto, que no radia nada) y 1 (un cuerpo negro, el radiador ideal). Elija un objeto de la lista de objetos, o &quot;--personalizado--&quot; para escribir usted mismo la emisividad.</translation>
     </message>
     <message>
@@ -421,9 +421,9 @@ The heats of fusion and vaporization hold at the normal melting and boiling poin
         <translation>Dilatación térmica:
 Los coeficientes varían ligeramente con la temperatura; valen lo mismo por °C que por K. El coeficiente volumétrico β de un sólido es de unos 3α. Los líquidos solo tienen β, ya que su longitud y su área dependen del recipiente. El valor del aire vale también para la mayoría de los demás gases a presión atmosférica.
 Calor específico:
-Sólidos y líquidos a volumen constante y 25 °C, salvo que el nombre indique otra condición (cuerpo humano 37 °C, hielo promediado de -50 °C a 0 °C, agua 15.0 °C). Gases a volumen constante, 20.0 °C (vapor 100 °C) y 1.00 atm. Los valores en kcal/(kg·°C) son los mismos en cal/(g·°C).
+Sólidos y líquidos a volumen constante y 25 °C, salvo que el nombre indique otra condición (cuerpo humano 37 °C, hielo promediado de -50 °C a 0 °C, agua 15,0 °C). Gases a volumen constante, 20,0 °C (vapor 100 °C) y 1,00 atm. Los valores en kcal/(kg·°C) son los mismos en cal/(g·°C).
 Calores latentes:
-Los calores de fusión y de vaporización valen en los puntos de fusión y de ebullición normales, a presión atmosférica estándar (1 atm). El punto de fusión del helio se da a 2.5 MPa, ya que el helio no se solidifica a presión atmosférica. A la temperatura corporal (37.0 °C) el calor de vaporización del agua es 2430 kJ/kg (580 kcal/kg).</translation>
+Los calores de fusión y de vaporización valen en los puntos de fusión y de ebullición normales, a presión atmosférica estándar (1 atm). El punto de fusión del helio se da a 2,5 MPa, ya que el helio no se solidifica a presión atmosférica. A la temperatura corporal (37,0 °C) el calor de vaporización del agua es 2430 kJ/kg (580 kcal/kg).</translation>
     </message>
     <message>
         <source>Custom material constants.
@@ -1248,7 +1248,7 @@ Para calcular con un valor así, desactive la comprobación con &quot;Desactivar
     </message>
     <message>
         <source>%1 °C, %2 °F, %3 K</source>
-        <translation>%1 °C, %2 °F, %3 K</translation>
+        <translation>%1 °C; %2 °F; %3 K</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1701,7 +1701,7 @@ Para calcular con un valor así, desactive la comprobación con &quot;Desactivar
     </message>
     <message>
         <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
-        <translation>El resultado se redondea al menor número de cifras significativas de los valores usados; los ceros finales cuentan, tras el separador decimal y al final de un número entero (50.0 tiene tres, 1500 cuatro).</translation>
+        <translation>El resultado se redondea al menor número de cifras significativas de los valores usados; los ceros finales cuentan, tras la coma decimal y al final de un número entero (50,0 tiene tres, 1500 cuatro).</translation>
     </message>
     <message>
         <source>Thermal conductivity k</source>
@@ -1815,7 +1815,7 @@ Para calcular con un valor así, desactive la comprobación con &quot;Desactivar
     </message>
     <message>
         <source>, </source>
-        <translation>, </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>ΔL = %1 m · %2 mm/m = %3 mm</source>
