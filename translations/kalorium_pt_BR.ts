@@ -218,7 +218,7 @@ Versão 1.0, agosto de 2020, feito pela equipe do Kalorium.</translation>
 A conversion from °F to K goes through °C: the temperature is converted to Celsius first, then to Kelvin.</source>
         <translation>Converte uma ou duas temperaturas entre as escalas Celsius, Fahrenheit e Kelvin:
  - Conversão de °C para °F:  Tf = (9/5)·Tc + 32
- - Conversão de °C para K :  Tk = Tc + 273.15
+ - Conversão de °C para K :  Tk = Tc + 273,15
 Uma conversão de °F para K passa por °C: a temperatura é convertida primeiro para Celsius e depois para Kelvin.</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@ where T1 and T2 are the object resp. environment temperatures (in Kelvin), A is 
 The emissivity e tells how well the surface radiates: it lies between 0 (a perfect reflector, which radiates nothing) and 1 (a black body, the ideal radiator). Choose an object from the object list, or &quot;--custom--&quot; to type the emissivity yourself.</source>
         <translation>Calcula a taxa líquida de transferência de calor por radiação entre um objeto e o ambiente: positiva quando o objeto absorve calor (o ambiente está mais quente), negativa quando o cede:
  - P = σ·A·e·(T24 - T14)
-onde T1 e T2 são as temperaturas do objeto e do ambiente, respectivamente (em Kelvin), A é a área superficial e σ é a constante de Stefan-Boltzmann (5.67×10−8 J/s⋅m2⋅K4).
+onde T1 e T2 são as temperaturas do objeto e do ambiente, respectivamente (em Kelvin), A é a área superficial e σ é a constante de Stefan-Boltzmann (5,67×10−8 J/s⋅m2⋅K4).
 A emissividade e indica quão bem a superfície irradia: fica entre 0 (um refletor perfeito, que não irradia nada) e 1 (um corpo negro, o radiador ideal). Escolha um objeto na lista de objetos, ou &quot;--personalizado--&quot; para digitar você mesmo a emissividade.</translation>
     </message>
     <message>
@@ -421,9 +421,9 @@ The heats of fusion and vaporization hold at the normal melting and boiling poin
         <translation>Dilatação térmica:
 Os coeficientes variam um pouco com a temperatura; valem o mesmo por °C e por K. O coeficiente volumétrico β de um sólido é de cerca de 3α. Os líquidos só têm β, pois seu comprimento e sua área dependem do recipiente. O valor do ar vale também para a maioria dos outros gases à pressão atmosférica.
 Calor específico:
-Sólidos e líquidos a volume constante e 25 °C, a menos que o nome indique outra condição (corpo humano 37 °C, gelo em média de -50 °C a 0 °C, água 15.0 °C). Gases a volume constante, 20.0 °C (vapor 100 °C) e 1.00 atm. Os valores em kcal/(kg·°C) são os mesmos em cal/(g·°C).
+Sólidos e líquidos a volume constante e 25 °C, a menos que o nome indique outra condição (corpo humano 37 °C, gelo em média de -50 °C a 0 °C, água 15,0 °C). Gases a volume constante, 20,0 °C (vapor 100 °C) e 1,00 atm. Os valores em kcal/(kg·°C) são os mesmos em cal/(g·°C).
 Calores latentes:
-Os calores de fusão e de vaporização valem nos pontos de fusão e de ebulição normais, à pressão atmosférica padrão (1 atm). O ponto de fusão do hélio é dado a 2.5 MPa, pois o hélio não se solidifica à pressão atmosférica. À temperatura corporal (37.0 °C) o calor de vaporização da água é 2430 kJ/kg (580 kcal/kg).</translation>
+Os calores de fusão e de vaporização valem nos pontos de fusão e de ebulição normais, à pressão atmosférica padrão (1 atm). O ponto de fusão do hélio é dado a 2,5 MPa, pois o hélio não se solidifica à pressão atmosférica. À temperatura corporal (37,0 °C) o calor de vaporização da água é 2430 kJ/kg (580 kcal/kg).</translation>
     </message>
     <message>
         <source>Custom material constants.
@@ -1248,7 +1248,7 @@ Para calcular com um valor assim, desative a verificação com &quot;Desativar a
     </message>
     <message>
         <source>%1 °C, %2 °F, %3 K</source>
-        <translation>%1 °C, %2 °F, %3 K</translation>
+        <translation>%1 °C; %2 °F; %3 K</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1701,7 +1701,7 @@ Para calcular com um valor assim, desative a verificação com &quot;Desativar a
     </message>
     <message>
         <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
-        <translation>O resultado é arredondado para o menor número de algarismos significativos dos valores usados; os zeros finais contam, depois do separador decimal e no fim de um número inteiro (50.0 tem três, 1500 quatro).</translation>
+        <translation>O resultado é arredondado para o menor número de algarismos significativos dos valores usados; os zeros finais contam, depois da vírgula e no fim de um número inteiro (50,0 tem três, 1500 quatro).</translation>
     </message>
     <message>
         <source>Thermal conductivity k</source>
@@ -1815,7 +1815,7 @@ Para calcular com um valor assim, desative a verificação com &quot;Desativar a
     </message>
     <message>
         <source>, </source>
-        <translation>, </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>ΔL = %1 m · %2 mm/m = %3 mm</source>
