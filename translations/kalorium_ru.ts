@@ -218,7 +218,7 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
 A conversion from °F to K goes through °C: the temperature is converted to Celsius first, then to Kelvin.</source>
         <translation>Переводит одну или две температуры между шкалами Цельсия, Фаренгейта и Кельвина:
  - Перевод из °C в °F:  Tf = (9/5)·Tc + 32
- - Перевод из °C в K :  Tk = Tc + 273.15
+ - Перевод из °C в K :  Tk = Tc + 273,15
 Перевод из °F в K идёт через °C: температура сначала переводится в градусы Цельсия, затем в кельвины.</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@ where T1 and T2 are the object resp. environment temperatures (in Kelvin), A is 
 The emissivity e tells how well the surface radiates: it lies between 0 (a perfect reflector, which radiates nothing) and 1 (a black body, the ideal radiator). Choose an object from the object list, or &quot;--custom--&quot; to type the emissivity yourself.</source>
         <translation>Вычисляет мощность теплообмена излучением между телом и окружающей средой: она положительна, когда тело получает теплоту (среда горячее), и отрицательна, когда тело отдаёт теплоту:
  - P = σ·A·e·(T24 - T14)
-где T1 и T2 — температуры тела и окружающей среды (в кельвинах), A — площадь поверхности, σ — постоянная Стефана — Больцмана (5.67×10−8 J/s⋅m2⋅K4).
+где T1 и T2 — температуры тела и окружающей среды (в кельвинах), A — площадь поверхности, σ — постоянная Стефана — Больцмана (5,67×10−8 J/s⋅m2⋅K4).
 Коэффициент излучения e показывает, насколько хорошо поверхность излучает: он лежит между 0 (идеальный отражатель, который ничего не излучает) и 1 (абсолютно чёрное тело, идеальный излучатель). Выберите тело из списка тел или «--свой--», чтобы ввести коэффициент излучения самому.</translation>
     </message>
     <message>
@@ -421,9 +421,9 @@ The heats of fusion and vaporization hold at the normal melting and boiling poin
         <translation>Тепловое расширение:
 Коэффициенты немного меняются с температурой; они одинаковы на °C и на K. Объёмный коэффициент β твёрдого тела примерно равен 3α. У жидкостей есть только β, так как их длина и площадь зависят от сосуда. Значение для воздуха годится и для большинства других газов при атмосферном давлении.
 Удельная теплоёмкость:
-Твёрдые тела и жидкости при постоянном объёме и 25 °C, если в названии не указаны другие условия (тело человека 37 °C, лёд — среднее от -50 °C до 0 °C, вода 15.0 °C). Газы при постоянном объёме, 20.0 °C (пар 100 °C) и 1.00 atm. Значения в kcal/(kg·°C) те же и в cal/(g·°C).
+Твёрдые тела и жидкости при постоянном объёме и 25 °C, если в названии не указаны другие условия (тело человека 37 °C, лёд — среднее от -50 °C до 0 °C, вода 15,0 °C). Газы при постоянном объёме, 20,0 °C (пар 100 °C) и 1,00 atm. Значения в kcal/(kg·°C) те же и в cal/(g·°C).
 Удельная теплота фазовых переходов:
-Удельные теплоты плавления и парообразования даны при нормальных температурах плавления и кипения, при нормальном атмосферном давлении (1 atm). Температура плавления гелия дана при 2.5 MPa, так как при атмосферном давлении гелий не затвердевает. При температуре тела (37.0 °C) удельная теплота парообразования воды равна 2430 kJ/kg (580 kcal/kg).</translation>
+Удельные теплоты плавления и парообразования даны при нормальных температурах плавления и кипения, при нормальном атмосферном давлении (1 atm). Температура плавления гелия дана при 2,5 MPa, так как при атмосферном давлении гелий не затвердевает. При температуре тела (37,0 °C) удельная теплота парообразования воды равна 2430 kJ/kg (580 kcal/kg).</translation>
     </message>
     <message>
         <source>Custom material constants.
@@ -1248,7 +1248,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>%1 °C, %2 °F, %3 K</source>
-        <translation>%1 °C, %2 °F, %3 K</translation>
+        <translation>%1 °C; %2 °F; %3 K</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1701,7 +1701,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>The answer is rounded to the fewest significant figures among the values used; trailing zeros count, after a decimal point and at the end of a whole number (50.0 has three, 1500 four).</source>
-        <translation>Ответ округляется до наименьшего числа значащих цифр среди использованных значений; нули в конце считаются — после десятичного разделителя и в конце целого числа (в 50.0 их три, в 1500 — четыре).</translation>
+        <translation>Ответ округляется до наименьшего числа значащих цифр среди использованных значений; нули в конце считаются — после запятой и в конце целого числа (в 50,0 их три, в 1500 — четыре).</translation>
     </message>
     <message>
         <source>Thermal conductivity k</source>
@@ -1815,7 +1815,7 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>, </source>
-        <translation>, </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>ΔL = %1 m · %2 mm/m = %3 mm</source>
