@@ -85,6 +85,7 @@ TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
     cobSolveMaterial->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cobSolveMaterial->setMinimumContentsLength(kMaterialListCharacters);
     KeepOnScreenWhenShown(this, kDesignPlace);
+    SettleCarets(this);
     ApplyRelation();
 }
 

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QVariant>
 #include <array>
@@ -124,6 +125,12 @@ void Announce(QWidget* control, const QString& text) {
     }
     SetDescriptionPart(control, DescriptionPart::Result, text);
     Notify(control->window(), text);
+}
+
+void SettleCarets(QWidget* window) {
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        field->setCursorPosition(field->cursorPosition());
+    }
 }
 
 }  // namespace kalorium

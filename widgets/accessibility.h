@@ -32,4 +32,10 @@ void NameAfterLabels(QLabel* label);
 // takes the previous one back.
 void Announce(QWidget* control, const QString& text);
 
+// A line edit whose text was never set reports its caret as moved when it first gets the
+// focus, just before the focus itself; Orca then takes the focus as already read and says
+// nothing of the field. Settling every line edit's caret in the window once keeps the first
+// Tab into each field spoken. Call after the window's fields are made.
+void SettleCarets(QWidget* window);
+
 }  // namespace kalorium
