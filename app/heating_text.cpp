@@ -15,38 +15,44 @@ QString Number(double value) {
     return Q(StyledNumber(value, kStageFigures));
 }
 
-QString WithUnit(double value, Unit unit) {
-    return HeatingText::tr("%1 %2").arg(Number(value), SolveText::UnitName(unit));
-}
-
 // A temperature taken away, in brackets where it is negative: "(−20 °C)".
 QString Subtrahend(double celsius) {
-    const QString text = WithUnit(celsius, Unit::Celsius);
+    const QString text = HeatingText::WithUnit(celsius, Unit::Celsius);
     return celsius < 0 ? QStringLiteral("(%1)").arg(text) : text;
 }
 
-QString PhaseName(Phase phase) {
+QString SymbolOf(Term quantity) {
+    return SolveText::Symbol(Relation::HeatTransfer, quantity);
+}
+
+}  // namespace
+
+QString HeatingText::WithUnit(double value, Unit unit) {
+    return tr("%1 %2").arg(Number(value), SolveText::UnitName(unit));
+}
+
+QString HeatingText::PhaseName(Phase phase) {
     switch (phase) {
         case Phase::Solid:
-            return HeatingText::tr("solid");
+            return tr("solid");
         case Phase::Liquid:
-            return HeatingText::tr("liquid");
+            return tr("liquid");
         case Phase::Gas:
-            return HeatingText::tr("gas");
+            return tr("gas");
     }
     return {};
 }
 
-QString StageLine(const HeatStage& stage) {
+QString HeatingText::StageLine(const HeatStage& stage, bool mixing) {
     const QString mass = WithUnit(stage.mass, Unit::Kilogram);
     const QString heat = WithUnit(stage.heat, Unit::Joule);
     switch (stage.kind) {
         case StageKind::Warm:
             //: A stage in one phase: "The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) =
             //: 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J".
-            return HeatingText::tr(
-                       "The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · "
-                       "(%6 − %7) = %8")
+            return (mixing ? tr("The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8")
+                           : tr("The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · "
+                                "(%6 − %7) = %8"))
                 .arg(PhaseName(stage.phase), WithUnit(stage.from, Unit::Celsius),
                      WithUnit(stage.to, Unit::Celsius), mass,
                      WithUnit(stage.constant, Unit::JoulePerKilogramDegree),
@@ -83,14 +89,29 @@ QString StageLine(const HeatStage& stage) {
     return {};
 }
 
-QString SymbolOf(Term quantity) {
-    return SolveText::Symbol(Relation::HeatTransfer, quantity);
+QString HeatingText::Rounded(double value, int figures) {
+    return Q(StyledNumber(value, Figures{figures, figures}));
 }
 
-}  // namespace
-
 QString HeatingText::Answer(const HeatingAnswer& answer) {
-    return Q(StyledNumber(answer.answer, Figures{answer.figures, answer.figures}));
+    return Rounded(answer.answer, answer.figures);
+}
+
+QString HeatingText::GivenLine(const QString& symbol, const kalorium::GivenLine& given) {
+    QString line = tr("%1 = %2 %3")
+                       .arg(symbol, Q(StyledTyped(PlainNumberText(given.given.text))),
+                            SolveText::UnitName(given.given.unit));
+    if (given.conversion) {
+        line += tr(" = %1").arg(WithUnit(given.conversion->to, given.conversion->toUnit));
+    }
+    return line;
+}
+
+QString HeatingText::AnswerLine(const QString& symbol, const QString& rounded, Unit unit,
+                                int figures) {
+    //: The last line: "Q = 3100 kJ (significant figures: 2)".
+    return tr("%1 = %2 %3 (significant figures: %4)")
+        .arg(symbol, rounded, SolveText::UnitName(unit), QString::number(figures));
 }
 
 QStringList HeatingText::Working(const HeatingAnswer& answer, HeatingUnknown unknown,
@@ -98,15 +119,8 @@ QStringList HeatingText::Working(const HeatingAnswer& answer, HeatingUnknown unk
     QStringList lines;
     lines << tr("Heating through phase changes: Q = the sum of the stages' heats");
     lines << tr("Heat taken in is positive, heat given off negative.");
-    for (const GivenLine& given : answer.given) {
-        QString line = tr("%1 = %2 %3")
-                           .arg(SymbolOf(given.given.quantity),
-                                Q(StyledTyped(PlainNumberText(given.given.text))),
-                                SolveText::UnitName(given.given.unit));
-        if (given.conversion) {
-            line += tr(" = %1").arg(WithUnit(given.conversion->to, given.conversion->toUnit));
-        }
-        lines << line;
+    for (const kalorium::GivenLine& given : answer.given) {
+        lines << GivenLine(SymbolOf(given.given.quantity), given);
     }
     const HeatingOutcome& outcome = answer.outcome;
     if (oneSpecHeat) {
@@ -127,10 +141,7 @@ QStringList HeatingText::Working(const HeatingAnswer& answer, HeatingUnknown unk
     const Term term = unknown == HeatingUnknown::Heat             ? Term::Heat
                       : unknown == HeatingUnknown::EndTemperature ? Term::Temperature2
                                                                   : Term::Mass;
-    //: The last line: "Q = 3100 kJ (significant figures: 2)".
-    lines << tr("%1 = %2 %3 (significant figures: %4)")
-                 .arg(SymbolOf(term), Answer(answer), SolveText::UnitName(answerUnit),
-                      QString::number(answer.figures));
+    lines << AnswerLine(SymbolOf(term), Answer(answer), answerUnit, answer.figures);
     return lines;
 }
 

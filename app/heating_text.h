@@ -22,4 +22,20 @@ public:
     static QString Answer(const kalorium::HeatingAnswer& answer);
     // What leaves no answer, naming the material: "Copper crosses its melting point, ...".
     static QString Problem(const kalorium::ThermalProblem& problem, const QString& material);
+
+    // The parts mixing's working shares.
+    // A value rounded to its figures: "3100".
+    static QString Rounded(double value, int figures);
+    // A value as given, and its conversion: "m = 500 g = 0.5 kg".
+    static QString GivenLine(const QString& symbol, const kalorium::GivenLine& given);
+    // One stage with its temperatures, formula and heat; a mixing body's warming is written
+    // with Δt, since t₁ and t₂ name the bodies' starts there.
+    static QString StageLine(const kalorium::HeatStage& stage, bool mixing = false);
+    // The working's last line: "Q = 3100 kJ (significant figures: 2)".
+    static QString AnswerLine(const QString& symbol, const QString& rounded, kalorium::Unit unit,
+                              int figures);
+    // "solid", "liquid", "gas".
+    static QString PhaseName(kalorium::Phase phase);
+    // "3096 J": a stage's number with its unit.
+    static QString WithUnit(double value, kalorium::Unit unit);
 };

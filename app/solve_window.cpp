@@ -38,6 +38,8 @@ constexpr int kFirstQuantityLine = 5;
 constexpr int kMaterialListCharacters = 16;
 // Heating through phase changes follows the relations in the list.
 constexpr int kHeatingItem = static_cast<int>(kRelationCount);
+// Mixing follows heating.
+constexpr int kMixingItem = kHeatingItem + 1;
 // Heating's quantities in the window's order, and those it can be solved for.
 constexpr std::array kHeatingQuantities{Term::Mass, Term::Temperature1, Term::Temperature2,
                                         Term::Heat, Term::Power};
@@ -53,14 +55,18 @@ HeatingUnknown HeatingUnknownOf(Term quantity) {
                                           : HeatingUnknown::Heat;
 }
 
-// The program's own texts in the value fields run no handler: only the user's do, whether typed
-// or set by assistive technology.
-void SetValueText(QLineEdit* field, const QString& text) {
+}  // namespace
+
+void TfSolve::SetValueText(QLineEdit* field, const QString& text) {
     const QSignalBlocker quiet(field);
     field->setText(text);
 }
 
-}  // namespace
+QString TfSolve::Unrounded(double value, Unit unit) {
+    //: The answer beside its rounded value: "Unrounded: 3096000 J".
+    return tr("Unrounded: %1 %2")
+        .arg(Q(StyledNumber(value, kAllFigures)), SolveText::UnitName(unit));
+}
 
 TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
     : QDialog(parent), materials_(materials) {
@@ -72,6 +78,7 @@ TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetUpRows();
     SetUpPhaseRows();
+    SetUpMixing();
     SetUpLists();
     WireHandlers();
     SetFieldColour(edSolveAnswer, Qt::yellow);
@@ -137,6 +144,10 @@ bool TfSolve::Heating() const {
     return cobRelation->currentIndex() == kHeatingItem;
 }
 
+bool TfSolve::Mixing() const {
+    return cobRelation->currentIndex() == kMixingItem;
+}
+
 TfSolve::Row& TfSolve::RowOf(Term quantity) {
     return *std::ranges::find(rows_, quantity, &Row::quantity);
 }
@@ -194,12 +205,15 @@ void TfSolve::WireHandlers() {
 }
 
 Relation TfSolve::CurrentRelation() const {
-    // Heating through phase changes takes heat transfer's material list and unknown.
-    return Heating() ? Relation::HeatTransfer
-                     : static_cast<Relation>(cobRelation->currentData().toInt());
+    // Heating through phase changes and mixing take heat transfer's material list and unknown.
+    return Heating() || Mixing() ? Relation::HeatTransfer
+                                 : static_cast<Relation>(cobRelation->currentData().toInt());
 }
 
 bool TfSolve::Shown(Term quantity) const {
+    if (Mixing()) {
+        return false;
+    }
     if (Heating()) {
         return std::ranges::find(kHeatingQuantities, quantity) != kHeatingQuantities.end();
     }
@@ -233,21 +247,28 @@ void TfSolve::ApplyRelation() {
     const RelationRow& relation = kalorium::RelationOf(CurrentRelation());
     for (QWidget* choice :
          std::initializer_list<QWidget*>{rbSolveByDifference, rbSolveByTemperatures}) {
-        choice->setVisible(relation.differenceOrTemperatures && !Heating());
+        choice->setVisible(relation.differenceOrTemperatures && !Heating() && !Mixing());
     }
     for (QWidget* kind : std::initializer_list<QWidget*>{rbSolveFusion, rbSolveVaporization}) {
         kind->setVisible(relation.latentKind);
     }
-    const bool materials = relation.materials != MaterialSource::None;
+    // Mixing's bodies each have their material list and their own headings.
+    const bool materials = relation.materials != MaterialSource::None && !Mixing();
     laSolveMaterial->setVisible(materials);
     cobSolveMaterial->setVisible(materials);
+    for (QWidget* heading : std::initializer_list<QWidget*>{
+             laSolveUnknownHeading, laSolveValueHeading, laSolveUnitHeading}) {
+        heading->setVisible(!Mixing());
+    }
     ArrangeRows();
+    ShowMixingRows();
     if (!Unknown()) {
         // A relation starts with what the main window computes.
         RowOf(relation.result).unknown->setChecked(true);
     }
     FillMaterialList(Remembered());
     MarkUnknown(Unknown());
+    ShowMixCells();
     ShowConstant();
     ShowPhaseSpecHeats();
     UpdateTabStops();
@@ -300,6 +321,7 @@ void TfSolve::ArrangeRows() {
             previous = control;
         }
     }
+    previous = ChainMixing(previous);
     for (QWidget* control : std::initializer_list<QWidget*>{edSolveAnswer, cobSolveAnswerUnit,
                                                             meSolveWorking, btSolveClose}) {
         setTabOrder(previous, control);
@@ -419,7 +441,8 @@ void TfSolve::MarkUnknown(std::optional<Term> quantity) {
 
 void TfSolve::UpdateTabStops() {
     // Only the checked button of each group is a tab stop; the arrow keys reach the others.
-    for (QButtonGroup* group : {bgSolveTemperatures, bgSolveLatent, bgSolveUnknown}) {
+    for (QButtonGroup* group :
+         {bgSolveTemperatures, bgSolveLatent, bgSolveUnknown, bgSolveMixUnknown}) {
         for (QAbstractButton* button : group->buttons()) {
             SetTabStop(button, button->isChecked());
         }
@@ -427,7 +450,9 @@ void TfSolve::UpdateTabStops() {
 }
 
 void TfSolve::FocusUnknown() {
-    if (const auto unknown = Unknown()) {
+    if (const MixCell* cell = Mixing() ? MixUnknownCell() : nullptr) {
+        cell->unknown->setFocus();
+    } else if (const auto unknown = Unknown()) {
         RowOf(*unknown).unknown->setFocus();
     } else {
         cobRelation->setFocus();
@@ -462,7 +487,11 @@ void TfSolve::rbSolveLatentChange() {
 }
 
 void TfSolve::cobSolveAnswerUnitChange() {
-    if (const auto unknown = Unknown()) {
+    if (Mixing()) {
+        if (const MixCell* cell = MixUnknownCell()) {
+            cell->unit->setCurrentIndex(cobSolveAnswerUnit->currentIndex());
+        }
+    } else if (const auto unknown = Unknown()) {
         RowOf(*unknown).unit->setCurrentIndex(cobSolveAnswerUnit->currentIndex());
     }
     SolveNow();
@@ -488,6 +517,10 @@ SolveRequest TfSolve::Request() const {
 }
 
 void TfSolve::SolveNow() {
+    if (Mixing()) {
+        SolveMixingNow();
+        return;
+    }
     if (Heating()) {
         SolveHeatingNow();
         return;
@@ -499,7 +532,7 @@ void TfSolve::SolveNow() {
         ShowProblem(SolveText::Problem(request.relation, *outcome.problem, names));
         return;
     }
-    ShowAnswer(outcome.unknown, SolveText::Answer(outcome),
+    ShowAnswer(RowOf(outcome.unknown).value, SolveText::Answer(outcome),
                SolveText::Unrounded(outcome, request.answerUnit),
                SolveText::Working(request.relation, outcome, request));
     laSolveMessage->setText(outcome.note ? SolveText::Note(*outcome.note, names) : QString());
@@ -513,17 +546,16 @@ SolveText::Names TfSolve::Names() const {
     return names;
 }
 
-void TfSolve::ShowAnswer(Term unknown, const QString& answer, const QString& unrounded,
+void TfSolve::ShowAnswer(QLineEdit* unknown, const QString& answer, const QString& unrounded,
                          const QStringList& working) {
     edSolveAnswer->setText(answer);
-    SetValueText(RowOf(unknown).value, answer);
+    SetValueText(unknown, answer);
     laSolveUnrounded->setText(unrounded);
     laSolveMessage->clear();
     meSolveWorking->setPlainText(working.join(u'\n'));
     //: What a screen reader says when the answer changes: "Mass: 50.0 g".
     const QString announced =
-        tr("%1: %2 %3")
-            .arg(RowOf(unknown).value->accessibleName(), answer, cobSolveAnswerUnit->currentText());
+        tr("%1: %2 %3").arg(unknown->accessibleName(), answer, cobSolveAnswerUnit->currentText());
     if (announced != announced_) {
         announced_ = announced;
         Announce(edSolveAnswer, announced);
@@ -534,6 +566,9 @@ void TfSolve::ShowProblem(const QString& line) {
     edSolveAnswer->clear();
     if (answered_) {
         SetValueText(RowOf(*answered_).value, {});
+    }
+    if (const MixCell* cell = Mixing() ? MixUnknownCell() : nullptr) {
+        SetValueText(cell->value, {});
     }
     laSolveUnrounded->clear();
     meSolveWorking->clear();
@@ -638,11 +673,8 @@ void TfSolve::SolveHeatingNow() {
         ShowProblem(HeatingText::Problem(*answer.outcome.problem, cobSolveMaterial->currentText()));
         return;
     }
-    //: The answer beside its rounded value: "Unrounded: 3096000 J".
-    ShowAnswer(*unknown, HeatingText::Answer(answer),
-               tr("Unrounded: %1 %2")
-                   .arg(Q(StyledNumber(answer.answer, kAllFigures)),
-                        SolveText::UnitName(fields.answerUnit)),
+    ShowAnswer(RowOf(*unknown).value, HeatingText::Answer(answer),
+               Unrounded(answer.answer, fields.answerUnit),
                HeatingText::Working(answer, fields.unknown, fields.answerUnit,
                                     fields.material.oneSpecHeat));
 }

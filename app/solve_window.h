@@ -15,8 +15,10 @@
 #include "solver/thermal_fields.h"
 #include "ui_solve_window.h"
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QRadioButton;
 
@@ -57,6 +59,8 @@ public:
     void rbSolveTemperaturesChange();
     void rbSolveLatentChange();
     void cobSolveAnswerUnitChange();
+    void btSolveAddBodyClick();
+    void btSolveRemoveBodyClick();
     void SolveNow();
 
 private:
@@ -76,9 +80,46 @@ private:
         QComboBox* unit = nullptr;
     };
 
+    // A mixing body's mass, specific heat or start, or the final temperature: the button that
+    // marks it as the unknown, its value and its unit.
+    struct MixCell {
+        kalorium::Term quantity = kalorium::Term::Mass;
+        QRadioButton* unknown = nullptr;
+        QLineEdit* value = nullptr;
+        QComboBox* unit = nullptr;
+        QString typed;  // what the field held before it answered or showed the material's
+        enum class Shows { Typed, Answer, Material } shows = Shows::Typed;
+    };
+    struct BodyRow {
+        QLabel* label = nullptr;
+        QComboBox* material = nullptr;
+        MixCell mass;
+        MixCell specHeat;
+        MixCell start;
+    };
+    static constexpr std::size_t kMostBodies = 4;
+    static constexpr std::size_t kFewestBodies = 2;
+
     void SetUpRows();
     void SetUpPhaseRows();
     bool Heating() const;
+    // Mixing's rows (solve_window_mixing.cpp).
+    bool Mixing() const;
+    void SetUpMixing();
+    MixCell MakeMixCell(kalorium::Term quantity, const QString& key, const QString& symbol,
+                        const QString& name, const QString& solveFor);
+    void FillBodyMaterials(BodyRow& body);
+    void ShowMixingRows();
+    // Places mixing's controls on the Tab path after previous; returns the last.
+    QWidget* ChainMixing(QWidget* previous);
+    const MixCell* MixUnknownCell() const;
+    // Each mixing field shows what was typed, the answer, or its material's specific heat.
+    void ShowMixCells();
+    const kalorium::TMaterial* BodyMaterial(const BodyRow& body) const;
+    kalorium::MixFields MixingRequest() const;
+    void SolveMixingNow();
+    // The names the problem lines give a body's fields and the final temperature.
+    SolveText::Names MixNames(std::optional<std::size_t> body) const;
     // Heating's fields read as the engine takes them, and its answer shown.
     kalorium::HeatingFields HeatingRequest() const;
     void SolveHeatingNow();
@@ -104,9 +145,14 @@ private:
     // The accessible names of the quantities' fields, which the problem lines name.
     SolveText::Names Names() const;
     // The answer in its field and the unknown's, beside it unrounded, the working, announced.
-    void ShowAnswer(kalorium::Term unknown, const QString& answer, const QString& unrounded,
+    void ShowAnswer(QLineEdit* unknown, const QString& answer, const QString& unrounded,
                     const QStringList& working);
     void ShowProblem(const QString& line);
+    // "Unrounded: 3096000 J".
+    static QString Unrounded(double value, kalorium::Unit unit);
+    // The program's own texts in the value fields run no handler: only the user's do, whether
+    // typed or set by assistive technology.
+    static void SetValueText(QLineEdit* field, const QString& text);
     // Marks quantity as the unknown: its field answers, the one before gets its text back.
     void MarkUnknown(std::optional<kalorium::Term> quantity);
 
@@ -120,4 +166,11 @@ private:
     std::optional<kalorium::Term> answered_;  // the row that shows the answer
     std::optional<kalorium::Term> filled_;    // the row a material filled in
     QString announced_;
+    std::array<BodyRow, kMostBodies> bodies_;
+    MixCell final_;
+    std::size_t bodyCount_ = kFewestBodies;
+    QButtonGroup* bgSolveMixUnknown = nullptr;
+    QPushButton* btSolveAddBody = nullptr;
+    QPushButton* btSolveRemoveBody = nullptr;
+    QLabel* laSolveNeglected = nullptr;
 };

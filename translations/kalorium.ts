@@ -62,7 +62,6 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -175,6 +174,11 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>No solution: the numbers leave the range the program can compute with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -451,6 +455,100 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>Invalid or corrupted materials file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixingText</name>
+    <message>
+        <source>ice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixing: Σ m · c · (t_f − t_i) + the latent terms = 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected; heat taken in is positive, heat given off negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <extracomment>The heading of a body&apos;s stages: &quot;Body 2 (Copper):&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = 0</source>
+        <extracomment>The balance of the bodies&apos; heats: &quot;Q₁ + Q₂ = 0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 melts; %3 stays %2 at %4</source>
+        <extracomment>Part of a body changed phase: &quot;0.0275 kg of the ice melts; 0.0225 kg stays ice at 0 °C&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 freezes; %3 stays %2 at %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 boils; %3 stays %2 at %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 condenses; %3 stays %2 at %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The final temperature is below absolute zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution: the start temperature of body %1 would be below absolute zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start temperature of body %1 is below absolute zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no specific heat of the %2: choose the custom entry and type it.</source>
+        <extracomment>&quot;Body 2 has no specific heat of the gas: choose the custom entry and type it.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mass of body %1 cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m%1</source>
+        <extracomment>The symbol of a mixing body&apos;s mass, its number a subscript: &quot;m₁&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c%1</source>
+        <extracomment>The symbol of a mixing body&apos;s specific heat: &quot;c₁&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t%1</source>
+        <extracomment>The symbol of a mixing body&apos;s start temperature: &quot;t₁&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1674,12 +1772,70 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>%1 unit</source>
-        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.</extracomment>
+        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.
+----------
+The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unrounded: %1 %2</source>
         <extracomment>The answer beside its rounded value: &quot;Unrounded: 3096000 J&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material of body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass of body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for the mass of body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific heat of body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for the specific heat of body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start temperature of body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature of body %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final temperature t_f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for the final temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove a body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -114,7 +114,7 @@ TEST_F(SolveWindow, EveryQuantityIsARowWithItsNamesAndUnits) {
     EXPECT_EQ(Items("cobRelation"),
               (QStringList{"Temperature difference", "Linear expansion", "Volume expansion",
                            "Heat transfer", "Phase change", "Heat conduction", "Heat radiation",
-                           "Heat over a time", "Heating through phase changes"}));
+                           "Heat over a time", "Heating through phase changes", "Mixing"}));
     for (const char* name :
          {"rbSolveByDifference", "rbSolveByTemperatures", "rbSolveFusion", "rbSolveVaporization"}) {
         EXPECT_NE(Find<QRadioButton>(name), nullptr);
@@ -444,7 +444,7 @@ TEST_F(SolveWindow, TheAnswerIsAnnouncedAsTheMainWindowsResultIs) {
 
 TEST_F(SolveWindow, FitsASmallScreen) {
     OpenSolver();
-    for (int relation = 0; relation < 9; ++relation) {
+    for (int relation = 0; relation < Find<QComboBox>("cobRelation")->count(); ++relation) {
         Choose("cobRelation", relation);
         // 1366 × 768 at a scale of 1.25, less a title bar.
         const QSize size = Solver()->sizeHint();
