@@ -451,6 +451,11 @@ TEST_F(SolveWindow, FitsASmallScreen) {
         EXPECT_LE(size.width(), 1366 * 4 / 5) << relation;
         EXPECT_LE(size.height(), 768 * 4 / 5 - 40) << relation;
     }
+    // Mixing, the last, with its most bodies.
+    Find<QPushButton>("btSolveAddBody")->click();
+    Find<QPushButton>("btSolveAddBody")->click();
+    EXPECT_LE(Solver()->sizeHint().width(), 1366 * 4 / 5);
+    EXPECT_LE(Solver()->sizeHint().height(), 768 * 4 / 5 - 40);
 }
 
 // Heating through phase changes, the list's item after the relations.

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QByteArrayView>
 #include <QComboBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
@@ -166,18 +167,26 @@ TEST(SolverOnScreen, TheWholeFrameIsInsideTheAvailableAreaInEveryRelation) {
     const QRect available = main.fSolve->screen()->availableGeometry();
     auto* relations = main.fSolve->findChild<QComboBox*>(QStringLiteral("cobRelation"));
     ASSERT_NE(relations, nullptr);
-    for (int relation = 0; relation < relations->count(); ++relation) {
-        relations->setCurrentIndex(relation);
-        emit relations->activated(relation);
+    const auto expectOnScreen = [&](const std::string& what) {
         static_cast<void>(
             QTest::qWaitFor([&] { return available.contains(handle.frameGeometry()); }, 2000));
         const QRect frame = handle.frameGeometry();
-        SCOPED_TRACE(testing::Message()
-                     << "relation " << relation << ": frame " << frame.x() << "," << frame.y()
-                     << " " << frame.width() << "x" << frame.height() << " in " << available.width()
-                     << "x" << available.height());
+        SCOPED_TRACE(testing::Message() << what << ": frame " << frame.x() << "," << frame.y()
+                                        << " " << frame.width() << "x" << frame.height() << " in "
+                                        << available.width() << "x" << available.height());
         EXPECT_TRUE(available.contains(frame));
+    };
+    for (int relation = 0; relation < relations->count(); ++relation) {
+        relations->setCurrentIndex(relation);
+        emit relations->activated(relation);
+        expectOnScreen("relation " + std::to_string(relation));
     }
+    // Mixing, the last, with its most bodies.
+    auto* addBody = main.fSolve->findChild<QPushButton*>(QStringLiteral("btSolveAddBody"));
+    ASSERT_NE(addBody, nullptr);
+    addBody->click();
+    addBody->click();
+    expectOnScreen("mixing four bodies");
 }
 
 }  // namespace
