@@ -12,6 +12,9 @@
 #include <initializer_list>
 #include <iterator>
 #include <span>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "app/heating_text.h"
 #include "app/solve_text.h"
@@ -19,6 +22,7 @@
 #include "core/number_style.h"
 #include "core/number_text.h"
 #include "materials/material_selection.h"
+#include "solver/typed_value.h"
 #include "widgets/accessibility.h"
 #include "widgets/control_state.h"
 #include "widgets/handler_guard.h"
@@ -78,6 +82,7 @@ TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetUpRows();
     SetUpPhaseRows();
+    SetUpSideLists();
     SetUpMixing();
     SetUpLists();
     WireHandlers();
@@ -137,6 +142,56 @@ void TfSolve::SetUpPhaseRows() {
         }
         connect(row.value, &QLineEdit::textChanged, this, Guarded(this, &TfSolve::SolveNow));
         connect(row.unit, &QComboBox::activated, this, Guarded(this, &TfSolve::SolveNow));
+    }
+}
+
+void TfSolve::SetUpSideLists() {
+    const std::array<QString, 2> names{tr("Phase at temperature 1"), tr("Phase at temperature 2")};
+    std::array<QComboBox**, 2> lists{&cobSolveTemp1Phase, &cobSolveTemp2Phase};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(i == 0 ? QStringLiteral("cobSolveTemp1Phase")
+                                   : QStringLiteral("cobSolveTemp2Phase"));
+        list->setAccessibleName(names[i]);
+        SetDescriptionPart(list, DescriptionPart::Hint, names[i]);
+        connect(list, &QComboBox::activated, this, Guarded(this, &TfSolve::SolveNow));
+        *lists[i] = list;
+    }
+}
+
+std::optional<Phase> TfSolve::ChosenSide(const QComboBox* list) {
+    return list->isEnabled() && list->currentIndex() >= 0
+               ? std::optional(static_cast<Phase>(list->currentData().toInt()))
+               : std::nullopt;
+}
+
+void TfSolve::ShowSides() {
+    const std::optional<PhaseData> data = HeatingMaterial();
+    const std::optional<Term> unknown = Unknown();
+    for (const auto& [quantity, list] : {std::pair{Term::Temperature1, cobSolveTemp1Phase},
+                                         std::pair{Term::Temperature2, cobSolveTemp2Phase}}) {
+        std::optional<double> celsius;
+        const Row& row = RowOf(quantity);
+        if (data && quantity != unknown) {
+            const auto read = ReadTyped(quantity, SolveField{S(row.value->text()), UnitOfRow(row)});
+            if (const auto* value = std::get_if<TypedValue>(&read)) {
+                celsius = value->base;
+            }
+        }
+        const std::vector<Phase> phases =
+            celsius ? PhasesAt(*data, *celsius) : std::vector<Phase>{};
+        // The choice made stays while it is still one of the sides; else the row's own side.
+        const std::optional<Phase> chosen = ChosenSide(list);
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const Phase phase : phases) {
+            list->addItem(HeatingText::PhaseName(phase), static_cast<int>(phase));
+        }
+        const Phase shown = chosen && std::ranges::find(phases, *chosen) != phases.end()
+                                ? *chosen
+                                : (celsius ? PhaseAt(*data, *celsius) : Phase::Solid);
+        list->setCurrentIndex(list->findData(static_cast<int>(shown)));
+        list->setEnabled(phases.size() > 1);
     }
 }
 
@@ -304,6 +359,17 @@ void TfSolve::ArrangeRows() {
         }
         // The button names its row; where the quantity cannot be the unknown it stays, off.
         row.unknown->setEnabled(!Heating() || CanBeHeatingUnknown(row.quantity));
+        // Heating's start and end have their side of a point beside their unit.
+        QComboBox* side = row.quantity == Term::Temperature1   ? cobSolveTemp1Phase
+                          : row.quantity == Term::Temperature2 ? cobSolveTemp2Phase
+                                                               : nullptr;
+        if (side != nullptr) {
+            loSolveValues->removeWidget(side);
+            loSolveValues->addWidget(side, line, column);
+            side->setVisible(shown && Heating());
+            setTabOrder(previous, side);
+            previous = side;
+        }
     }
     // Heating's specific heats of the phases right below its quantities, on lines whose other
     // rows are hidden while heating is shown.
@@ -614,23 +680,22 @@ void TfSolve::Prefill(const SolverPrefill& prefill, const std::vector<MainText>&
 void TfSolve::ShowPhaseSpecHeats() {
     // The empty field shows the material's specific heat of its phase, which a typed one
     // replaces.
-    const TMaterial* material =
-        ConstantFromTable() ? FindLastMaterial(materials_, Remembered()) : nullptr;
-    const std::optional<PhaseData> data =
-        material ? std::optional(PhaseDataOf(*material, materials_)) : std::nullopt;
+    const std::optional<PhaseData> data = HeatingMaterial();
     for (std::size_t i = 0; i < kPhaseCount; ++i) {
         const std::optional<double> value = data ? data->specHeat[i] : std::nullopt;
         phaseRows_[i].value->setPlaceholderText(value ? Q(FormatGeneral(*value)) : QString());
     }
 }
 
+std::optional<PhaseData> TfSolve::HeatingMaterial() const {
+    const TMaterial* material =
+        ConstantFromTable() ? FindLastMaterial(materials_, Remembered()) : nullptr;
+    return material ? std::optional(PhaseDataOf(*material, materials_)) : std::nullopt;
+}
+
 HeatingFields TfSolve::HeatingRequest() const {
     HeatingFields fields;
-    if (ConstantFromTable()) {
-        if (const TMaterial* material = FindLastMaterial(materials_, Remembered())) {
-            fields.material = PhaseDataOf(*material, materials_);
-        }
-    }
+    fields.material = HeatingMaterial().value_or(PhaseData{});
     for (std::size_t i = 0; i < kPhaseCount; ++i) {
         const PhaseRow& row = phaseRows_[i];
         if (!row.value->text().isEmpty()) {
@@ -650,6 +715,8 @@ HeatingFields TfSolve::HeatingRequest() const {
     fields.end = field(Term::Temperature2);
     fields.heat = field(Term::Heat);
     fields.power = field(Term::Power);
+    fields.startPhase = ChosenSide(cobSolveTemp1Phase);
+    fields.endPhase = ChosenSide(cobSolveTemp2Phase);
     if (unknown) {
         fields.answerUnit = UnitOfRow(RowOf(*unknown));
     }
@@ -662,6 +729,7 @@ void TfSolve::SolveHeatingNow() {
         ShowProblem(SolveText::Problem(CurrentRelation(), SolveProblem{}, {}));
         return;
     }
+    ShowSides();
     const HeatingFields fields = HeatingRequest();
     const HeatingAnswer answer = SolveHeating(fields);
     const SolveText::Names names = Names();

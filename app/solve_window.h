@@ -124,6 +124,13 @@ private:
     kalorium::HeatingFields HeatingRequest() const;
     void SolveHeatingNow();
     void ShowPhaseSpecHeats();
+    // The chosen material's phases; nothing for the custom entry.
+    std::optional<kalorium::PhaseData> HeatingMaterial() const;
+    // The side of a point the start and the end are on: a choice where the temperature is
+    // exactly a point of the material, else the one phase there, shown and disabled.
+    void SetUpSideLists();
+    void ShowSides();
+    static std::optional<kalorium::Phase> ChosenSide(const QComboBox* list);
     void SetUpLists();
     void WireHandlers();
     void ApplyRelation();
@@ -162,6 +169,8 @@ private:
 
     const kalorium::TMaterials& materials_;
     std::array<PhaseRow, kalorium::kPhaseCount> phaseRows_;
+    QComboBox* cobSolveTemp1Phase = nullptr;
+    QComboBox* cobSolveTemp2Phase = nullptr;
     std::vector<Row> rows_;                   // one per quantity with a key, in the order of Term
     std::optional<kalorium::Term> answered_;  // the row that shows the answer
     std::optional<kalorium::Term> filled_;    // the row a material filled in

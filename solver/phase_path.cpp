@@ -172,6 +172,16 @@ Phase PhaseAt(const PhaseData& data, double celsius) {
     return melting || boiling ? Phase::Liquid : data.rowPhase;
 }
 
+std::vector<Phase> PhasesAt(const PhaseData& data, double celsius) {
+    if (data.melting.celsius == celsius) {
+        return {Phase::Solid, Phase::Liquid};
+    }
+    if (data.boiling.celsius == celsius) {
+        return {Phase::Liquid, Phase::Gas};
+    }
+    return {PhaseAt(data, celsius)};
+}
+
 std::vector<HeatStage> StagesBetween(const PhaseData& data, double mass, double from,
                                      Phase fromPhase, double to, Phase toPhase) {
     const Path path(data, mass);

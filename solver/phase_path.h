@@ -67,6 +67,11 @@ PhaseData PhaseDataOf(const TMaterial& material, const TMaterials& table);
 //   Steam at 100 -> Gas;  a material without points -> its row's phase
 Phase PhaseAt(const PhaseData& data, double celsius);
 
+// The phases a body can be in at a temperature: both sides at exactly one of its points, else
+// the one phase there:
+//   Water at 0 -> {Solid, Liquid};  at 100 -> {Liquid, Gas};  at 20 -> {Liquid}
+std::vector<Phase> PhasesAt(const PhaseData& data, double celsius);
+
 // One stage of a body's way between two temperatures.
 enum class StageKind {
     Warm,      // in one phase, warmer or cooler: m · c · (t₂ − t₁)

@@ -1838,6 +1838,14 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
         <source>Heat lost to the surroundings is neglected.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Phase at temperature 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase at temperature 2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfWorking</name>

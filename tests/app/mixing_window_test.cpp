@@ -14,57 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "tests/app/textbook_solver.h"
 #include "tests/app/window_fixture.h"
-#include "tests/materials/material_line.h"
 #include "tests/row_name.h"
 
 namespace kalorium {
 namespace {
 
-using testing::MaterialLine;
-
 // Mixing follows heating through phase changes in the relation list.
 constexpr int kMixing = 9;
 constexpr const char* kCustom = "--custom--";
-
-class MixingWindow : public testing::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        // Water's phases as the books give them: ice 2090, water 4186, steam 2010 J/kg·°C,
-        // L_f 334 kJ/kg at 0 °C, L_v 2256 kJ/kg at 100 °C; tin's latent heat is missing.
-        Start(MaterialLine(
-                  "Water", 'L',
-                  {"", "210", "4186", "1", "0", "334", "79.8", "100", "2256", "539", "0.6"}) +
-              "\n" + MaterialLine("Ice", 'S', {"51", "", "2090", "0.5"}) + "\n" +
-              MaterialLine("Steam", 'G', {"", "", "2010", "0.48"}) + "\n" +
-              MaterialLine("Copper", 'S',
-                           {"17", "51", "387", "0.0924", "1083", "134", "32", "2595", "5069",
-                            "1211", "390"}) +
-              "\n" + MaterialLine("Tin", 'S', {"23", "69", "228", "0.054", "232"}) + "\n");
-        Activate();
-        QTest::keyClick(&Window(), Qt::Key_P, Qt::AltModifier);
-        Solver()->activateWindow();
-        QApplication::setActiveWindow(Solver());
-        Choose("cobRelation", kMixing);
-    }
-
-    QDialog* Solver() { return Window().findChild<QDialog*>(QStringLiteral("fSolve")); }
-    void Enter(const std::string& field, const char* text) {
-        auto* edit = Find<QLineEdit>(field.c_str());
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-    }
-    QString Answer() { return Find<QLineEdit>("edSolveAnswer")->text(); }
-    QString Message() { return Find<QLabel>("laSolveMessage")->text(); }
-    QString WorkingText() { return Find<QPlainTextEdit>("meSolveWorking")->toPlainText(); }
-    void AddBodies(int bodies) {
-        for (int i = 2; i < bodies; ++i) {
-            Find<QPushButton>("btSolveAddBody")->click();
-        }
-    }
-};
 
 // A body as a row of the table gives it: its material (or the custom entry with a specific
 // heat), mass in kg and start in °C; a field left empty is the unknown.
@@ -73,6 +32,38 @@ struct Body {
     const char* mass;
     const char* specHeat;
     const char* start;
+};
+
+class MixingWindow : public testing::TextbookSolver {
+protected:
+    void SetUp() override { Open(kMixing); }
+
+    // Adds the bodies past the first two, chooses each one's material and types its values and
+    // the final temperature where the field takes them (not the unknown's, nor a material's
+    // specific heat); gives back each field typed into with its text.
+    std::vector<std::pair<std::string, QString>> Fill(const std::vector<Body>& bodies,
+                                                      const char* final) {
+        for (std::size_t i = 2; i < bodies.size(); ++i) {
+            Find<QPushButton>("btSolveAddBody")->click();
+        }
+        std::vector<std::pair<std::string, QString>> typed;
+        const auto type = [&](const std::string& field, const char* text) {
+            if (!Find<QLineEdit>(field.c_str())->isReadOnly()) {
+                Enter(field, text);
+                typed.emplace_back(field, QString::fromUtf8(text));
+            }
+        };
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            const Body& body = bodies[i];
+            ChooseItem(("cobSolveMaterial" + n).c_str(), QString::fromUtf8(body.material));
+            type("edSolveMass" + n, body.mass);
+            type("edSolveSpecHeat" + n, body.specHeat);
+            type("edSolveStart" + n, body.start);
+        }
+        type("edSolveFinal", final);
+        return typed;
+    }
 };
 
 struct MixingCase {
@@ -89,27 +80,8 @@ class MixingAnswers : public MixingWindow, public ::testing::WithParamInterface<
 
 TEST_P(MixingAnswers, AnswerAsWorkedByHand) {
     const MixingCase& row = GetParam();
-    AddBodies(static_cast<int>(row.bodies.size()));
     Find<QRadioButton>(row.unknown)->click();
-    for (std::size_t i = 0; i < row.bodies.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        const Body& body = row.bodies[i];
-        ChooseItem(("cobSolveMaterial" + n).c_str(), QString::fromUtf8(body.material));
-        for (const auto& [key, text] :
-             {std::pair{"Mass", body.mass}, std::pair{"Start", body.start}}) {
-            if (!Find<QLineEdit>(("edSolve" + std::string(key) + n).c_str())->isReadOnly()) {
-                Enter("edSolve" + std::string(key) + n, text);
-            }
-        }
-        if (body.specHeat[0] != '\0' || body.material == std::string(kCustom)) {
-            if (!Find<QLineEdit>(("edSolveSpecHeat" + n).c_str())->isReadOnly()) {
-                Enter("edSolveSpecHeat" + n, body.specHeat);
-            }
-        }
-    }
-    if (!Find<QLineEdit>("edSolveFinal")->isReadOnly()) {
-        Enter("edSolveFinal", row.final);
-    }
+    Fill(row.bodies, row.final);
     EXPECT_EQ(Answer(), QString::fromUtf8(row.answer)) << Message().toStdString() << "\n"
                                                        << WorkingText().toStdString();
     EXPECT_EQ(Message(), QString::fromUtf8(row.message));
@@ -280,25 +252,7 @@ class MixingProblems : public MixingWindow, public ::testing::WithParamInterface
 TEST_P(MixingProblems, EachIsALineAndNothingTypedIsLost) {
     const ProblemCase& row = GetParam();
     Find<QRadioButton>(row.unknown)->click();
-    std::vector<std::pair<std::string, QString>> typed;
-    for (std::size_t i = 0; i < row.bodies.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        const Body& body = row.bodies[i];
-        ChooseItem(("cobSolveMaterial" + n).c_str(), QString::fromUtf8(body.material));
-        for (const auto& [key, text] :
-             {std::pair{"Mass", body.mass}, std::pair{"Start", body.start},
-              std::pair{"SpecHeat", body.specHeat}}) {
-            const std::string field = "edSolve" + std::string(key) + n;
-            if (!Find<QLineEdit>(field.c_str())->isReadOnly()) {
-                Enter(field, text);
-                typed.emplace_back(field, QString::fromUtf8(text));
-            }
-        }
-    }
-    if (!Find<QLineEdit>("edSolveFinal")->isReadOnly()) {
-        Enter("edSolveFinal", row.final);
-        typed.emplace_back("edSolveFinal", QString::fromUtf8(row.final));
-    }
+    const auto typed = Fill(row.bodies, row.final);
     EXPECT_EQ(Message(), QString::fromUtf8(row.message));
     EXPECT_TRUE(Answer().isEmpty());
     for (const auto& [field, text] : typed) {
@@ -367,9 +321,7 @@ TEST_F(MixingWindow, TheAnswerIsAnnouncedWithTheFinalTemperaturesName) {
     ChooseItem("cobSolveMaterial2", QStringLiteral("Copper"));
     Enter("edSolveMass2", "0.100");
     Enter("edSolveStart2", "20.0");
-    auto* notification = Solver()->findChild<QWidget*>(QStringLiteral("kaloriumNotification"));
-    ASSERT_NE(notification, nullptr);
-    EXPECT_EQ(notification->accessibleName(), QString::fromUtf8("Final temperature: 77.3 °C"));
+    EXPECT_EQ(Announced(), QString::fromUtf8("Final temperature: 77.3 °C"));
 }
 
 }  // namespace

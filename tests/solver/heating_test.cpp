@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/solver/thermal_table.h"
 
@@ -71,6 +72,26 @@ TEST(PhaseAt, SidesOfThePoints) {
     for (const PhaseCase& row : kPhases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(PhaseAt(DataOf(row.material), row.celsius), row.expected);
+    }
+}
+
+TEST(PhasesAt, BothSidesAtExactlyAPointElseOne) {
+    const struct {
+        const char* name;
+        const char* material;
+        double celsius;
+        std::vector<Phase> expected;
+    } rows[] = {
+        {"water at its melting point", "Water", 0, {Phase::Solid, Phase::Liquid}},
+        {"ice at its melting point", "Ice", 0, {Phase::Solid, Phase::Liquid}},
+        {"steam at its boiling point", "Steam", 100, {Phase::Liquid, Phase::Gas}},
+        {"water just above melting", "Water", 0.001, {Phase::Liquid}},
+        {"ice below melting", "Ice", -20, {Phase::Solid}},
+        {"copper at its boiling point", "Copper", 2595, {Phase::Liquid, Phase::Gas}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(PhasesAt(DataOf(row.material), row.celsius), row.expected);
     }
 }
 
