@@ -156,6 +156,9 @@ void TfSolve::SetUpSideLists() {
         SetDescriptionPart(list, DescriptionPart::Hint, names[i]);
         connect(list, &QComboBox::activated, this, Guarded(this, &TfSolve::SolveNow));
         *lists[i] = list;
+        sideLabels_[i] = new QLabel(names[i], this);
+        sideLabels_[i]->setObjectName(list->objectName().replace(0, 3, QStringLiteral("la")));
+        sideLabels_[i]->setBuddy(list);
     }
 }
 
@@ -315,8 +318,15 @@ void TfSolve::ApplyRelation() {
              laSolveUnknownHeading, laSolveValueHeading, laSolveUnitHeading}) {
         heading->setVisible(!Mixing());
     }
+    // The rows that go are hidden before the others come, so that the two are never shown at
+    // once: the window would grow for both and keep that size.
+    if (!Mixing()) {
+        ShowMixingRows();
+    }
     ArrangeRows();
-    ShowMixingRows();
+    if (Mixing()) {
+        ShowMixingRows();
+    }
     if (!Unknown()) {
         // A relation starts with what the main window computes.
         RowOf(relation.result).unknown->setChecked(true);
@@ -359,17 +369,6 @@ void TfSolve::ArrangeRows() {
         }
         // The button names its row; where the quantity cannot be the unknown it stays, off.
         row.unknown->setEnabled(!Heating() || CanBeHeatingUnknown(row.quantity));
-        // Heating's start and end have their side of a point beside their unit.
-        QComboBox* side = row.quantity == Term::Temperature1   ? cobSolveTemp1Phase
-                          : row.quantity == Term::Temperature2 ? cobSolveTemp2Phase
-                                                               : nullptr;
-        if (side != nullptr) {
-            loSolveValues->removeWidget(side);
-            loSolveValues->addWidget(side, line, column);
-            side->setVisible(shown && Heating());
-            setTabOrder(previous, side);
-            previous = side;
-        }
     }
     // Heating's specific heats of the phases right below its quantities, on lines whose other
     // rows are hidden while heating is shown.
@@ -386,6 +385,19 @@ void TfSolve::ArrangeRows() {
             setTabOrder(previous, control);
             previous = control;
         }
+    }
+    // Below them the start's and the end's side of a point.
+    const std::array<QComboBox*, 2> sides{cobSolveTemp1Phase, cobSolveTemp2Phase};
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const int line = firstPhaseLine + static_cast<int>(kPhaseCount + i);
+        loSolveValues->removeWidget(sideLabels_[i]);
+        loSolveValues->addWidget(sideLabels_[i], line, 0);
+        loSolveValues->removeWidget(sides[i]);
+        loSolveValues->addWidget(sides[i], line, 1);
+        sideLabels_[i]->setVisible(Heating());
+        sides[i]->setVisible(Heating());
+        setTabOrder(previous, sides[i]);
+        previous = sides[i];
     }
     previous = ChainMixing(previous);
     for (QWidget* control : std::initializer_list<QWidget*>{edSolveAnswer, cobSolveAnswerUnit,

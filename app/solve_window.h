@@ -171,6 +171,7 @@ private:
     std::array<PhaseRow, kalorium::kPhaseCount> phaseRows_;
     QComboBox* cobSolveTemp1Phase = nullptr;
     QComboBox* cobSolveTemp2Phase = nullptr;
+    std::array<QLabel*, 2> sideLabels_{};
     std::vector<Row> rows_;                   // one per quantity with a key, in the order of Term
     std::optional<kalorium::Term> answered_;  // the row that shows the answer
     std::optional<kalorium::Term> filled_;    // the row a material filled in
@@ -182,4 +183,5 @@ private:
     QPushButton* btSolveAddBody = nullptr;
     QPushButton* btSolveRemoveBody = nullptr;
     QLabel* laSolveNeglected = nullptr;
+    QWidget* bodyButtons_ = nullptr;
 };

@@ -115,18 +115,23 @@ void TfSolve::SetUpMixing() {
     loSolveValues->addWidget(final_.unit, finalLine, kSecondCell + 2);
     final_.value->setMaximumWidth(fieldWidth);
 
-    btSolveAddBody = new QPushButton(tr("Add a body"), this);
+    btSolveAddBody = new QPushButton(tr("Add a body"));
     btSolveAddBody->setObjectName(QStringLiteral("btSolveAddBody"));
-    btSolveRemoveBody = new QPushButton(tr("Remove a body"), this);
+    btSolveRemoveBody = new QPushButton(tr("Remove a body"));
     btSolveRemoveBody->setObjectName(QStringLiteral("btSolveRemoveBody"));
     for (QPushButton* button : {btSolveAddBody, btSolveRemoveBody}) {
         button->setAutoDefault(false);
     }
-    auto* buttons = new QHBoxLayout;
+    // In a widget of their own, which hidden leaves the grid's last columns empty in the other
+    // relations (a layout would keep their spacing).
+    bodyButtons_ = new QWidget(this);
+    bodyButtons_->setObjectName(QStringLiteral("wSolveBodyButtons"));
+    auto* buttons = new QHBoxLayout(bodyButtons_);
+    buttons->setContentsMargins({});
     buttons->addWidget(btSolveAddBody);
     buttons->addWidget(btSolveRemoveBody);
     buttons->addStretch();
-    loSolveValues->addLayout(buttons, finalLine + 1, 0, 1, kColumns);
+    loSolveValues->addWidget(bodyButtons_, finalLine + 1, 0, 1, kColumns);
     laSolveNeglected = new QLabel(tr("Heat lost to the surroundings is neglected."), this);
     laSolveNeglected->setObjectName(QStringLiteral("laSolveNeglected"));
     laSolveNeglected->setWordWrap(true);
@@ -197,9 +202,8 @@ void TfSolve::ShowMixingRows() {
             }
         }
     }
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{final_.unknown, final_.value, final_.unit, btSolveAddBody,
-                                         btSolveRemoveBody, laSolveNeglected}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             final_.unknown, final_.value, final_.unit, bodyButtons_, laSolveNeglected}) {
         control->setVisible(mixing);
     }
     btSolveAddBody->setEnabled(bodyCount_ < kMostBodies);

@@ -187,6 +187,15 @@ TEST(SolverOnScreen, TheWholeFrameIsInsideTheAvailableAreaInEveryRelation) {
     addBody->click();
     addBody->click();
     expectOnScreen("mixing four bodies");
+    // Back to heating, whose rows come as mixing's go: the window, which never shrinks, has
+    // never held both and grown for them.
+    const QSize widest = handle.frameGeometry().size();
+    const int heating = relations->count() - 2;
+    relations->setCurrentIndex(heating);
+    emit relations->activated(heating);
+    expectOnScreen("heating after mixing");
+    QTest::qWait(200);
+    EXPECT_LE(handle.frameGeometry().width(), widest.width());
 }
 
 }  // namespace
