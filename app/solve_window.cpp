@@ -625,15 +625,18 @@ SolveText::Names TfSolve::Names() const {
 }
 
 void TfSolve::ShowAnswer(QLineEdit* unknown, const QString& answer, const QString& unrounded,
-                         const QStringList& working) {
+                         const QStringList& working, const QString& message) {
     edSolveAnswer->setText(answer);
     SetValueText(unknown, answer);
     laSolveUnrounded->setText(unrounded);
-    laSolveMessage->clear();
+    laSolveMessage->setText(message);
     meSolveWorking->setPlainText(working.join(u'\n'));
     //: What a screen reader says when the answer changes: "Mass: 50.0 g".
-    const QString announced =
+    QString announced =
         tr("%1: %2 %3").arg(unknown->accessibleName(), answer, cobSolveAnswerUnit->currentText());
+    if (!message.isEmpty()) {
+        announced += u'\n' + message;
+    }
     if (announced != announced_) {
         announced_ = announced;
         Announce(edSolveAnswer, announced);

@@ -151,9 +151,10 @@ private:
     kalorium::SolveRequest Request() const;
     // The accessible names of the quantities' fields, which the problem lines name.
     SolveText::Names Names() const;
-    // The answer in its field and the unknown's, beside it unrounded, the working, announced.
+    // The answer in its field and the unknown's, beside it unrounded, the working, announced;
+    // a message that goes with the answer is announced with it.
     void ShowAnswer(QLineEdit* unknown, const QString& answer, const QString& unrounded,
-                    const QStringList& working);
+                    const QStringList& working, const QString& message = {});
     void ShowProblem(const QString& line);
     // "Unrounded: 3096000 J".
     static QString Unrounded(double value, kalorium::Unit unit);

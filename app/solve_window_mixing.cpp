@@ -313,13 +313,12 @@ void TfSolve::ShowMixCells() {
 void TfSolve::btSolveAddBodyClick() {
     if (bodyCount_ < kMostBodies) {
         ++bodyCount_;
-        if (bodyCount_ == kMostBodies) {
-            btSolveRemoveBody->setFocus();
-        }
         ShowMixingRows();
         UpdateTabStops();
         ShowMixCells();
         SolveNow();
+        // The new body's rows stand before the button: the keyboard goes on there.
+        bodies_[bodyCount_ - 1].material->setFocus();
     }
 }
 
@@ -413,13 +412,12 @@ void TfSolve::SolveMixingNow() {
     for (std::size_t i = 0; i < bodyCount_; ++i) {
         materials << bodies_[i].material->currentText();
     }
-    ShowAnswer(unknown->value, HeatingText::Rounded(answer.answer, answer.figures),
-               Unrounded(answer.answer, fields.answerUnit),
-               MixingText::Working(answer, fields, materials));
     QStringList splits;
     for (const PhaseSplit& split : answer.outcome.splits) {
         const auto& material = fields.bodies[split.body].material;
         splits << MixingText::Split(split, material && material->water, answer.figures);
     }
-    laSolveMessage->setText(splits.join(u'\n'));
+    ShowAnswer(unknown->value, HeatingText::Rounded(answer.answer, answer.figures),
+               Unrounded(answer.answer, fields.answerUnit),
+               MixingText::Working(answer, fields, materials), splits.join(u'\n'));
 }

@@ -87,6 +87,8 @@ TEST_P(MixingAnswers, AnswerAsWorkedByHand) {
     EXPECT_EQ(Message(), QString::fromUtf8(row.message));
     EXPECT_TRUE(WorkingText().contains(QString::fromUtf8(row.workingLine)))
         << WorkingText().toStdString();
+    // A screen reader hears the answer and the line that goes with it.
+    EXPECT_TRUE(Announced().endsWith(QString::fromUtf8(row.message))) << Announced().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,7 +216,10 @@ TEST_F(MixingWindow, BodiesAreAddedUpToFourAndRemovedDownToTwo) {
     };
     EXPECT_EQ(shown(), 2);
     EXPECT_FALSE(remove->isEnabled());
-    add->click();
+    // The keyboard goes on at the new body's material.
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>("cobSolveMaterial3"));
     add->click();
     EXPECT_EQ(shown(), 4);
     EXPECT_FALSE(add->isEnabled());
@@ -322,6 +327,11 @@ TEST_F(MixingWindow, TheAnswerIsAnnouncedWithTheFinalTemperaturesName) {
     Enter("edSolveMass2", "0.100");
     Enter("edSolveStart2", "20.0");
     EXPECT_EQ(Announced(), QString::fromUtf8("Final temperature: 77.3 °C"));
+    // In °F: 77.349 · 9/5 + 32 = 171.23 °F.
+    ChooseItem("cobSolveAnswerUnit", QString::fromUtf8("°F"));
+    EXPECT_EQ(Answer(), QStringLiteral("171"));
+    EXPECT_EQ(Find<QComboBox>("cobSolveFinalUnit")->currentText(), QString::fromUtf8("°F"));
+    EXPECT_EQ(Announced(), QString::fromUtf8("Final temperature: 171 °F"));
 }
 
 }  // namespace
