@@ -65,7 +65,6 @@ Versión 1.0, agosto de 2020, hecho por el equipo de Kalorium.</translation>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>El %1 de %2 a %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
     <message>
@@ -179,6 +178,11 @@ Versión 1.0, agosto de 2020, hecho por el equipo de Kalorium.</translation>
     <message>
         <source>No solution: the numbers leave the range the program can compute with.</source>
         <translation>Sin solución: los números salen del rango con el que el programa puede calcular.</translation>
+    </message>
+    <message>
+        <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <translation>El %1 de %2 a %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
 <context>
@@ -509,6 +513,100 @@ Para calcular con un valor así, desactive la comprobación con &quot;Desactivar
     <message>
         <source>Invalid or corrupted materials file!</source>
         <translation>¡Archivo de materiales no válido o dañado!</translation>
+    </message>
+</context>
+<context>
+    <name>MixingText</name>
+    <message>
+        <source>ice</source>
+        <translation>hielo</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>agua</translation>
+    </message>
+    <message>
+        <source>steam</source>
+        <translation>vapor</translation>
+    </message>
+    <message>
+        <source>Body %1</source>
+        <translation>Cuerpo %1</translation>
+    </message>
+    <message>
+        <source>m%1</source>
+        <extracomment>The symbol of a mixing body&apos;s mass, its number a subscript: &quot;m₁&quot;.</extracomment>
+        <translation>m%1</translation>
+    </message>
+    <message>
+        <source>c%1</source>
+        <extracomment>The symbol of a mixing body&apos;s specific heat: &quot;c₁&quot;.</extracomment>
+        <translation>c%1</translation>
+    </message>
+    <message>
+        <source>t%1</source>
+        <extracomment>The symbol of a mixing body&apos;s start temperature: &quot;t₁&quot;.</extracomment>
+        <translation>t%1</translation>
+    </message>
+    <message>
+        <source>Mixing: Σ m · c · (t_f − t_i) + the latent terms = 0</source>
+        <translation>Mezcla: Σ m · c · (t_f − t_i) + los términos de calor latente = 0</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected; heat taken in is positive, heat given off negative.</source>
+        <translation>Se desprecia el calor perdido hacia el entorno. El calor absorbido es positivo; el cedido, negativo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <extracomment>The heading of a body&apos;s stages: &quot;Body 2 (Copper):&quot;.</extracomment>
+        <translation>%1 (%2):</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 = 0</source>
+        <extracomment>The balance of the bodies&apos; heats: &quot;Q₁ + Q₂ = 0&quot;.</extracomment>
+        <translation>%1 = 0</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 melts; %3 stays %2 at %4</source>
+        <extracomment>Part of a body changed phase: &quot;0.0275 kg of the ice melts; 0.0225 kg stays ice at 0 °C&quot;.</extracomment>
+        <translation>%1 de %2 se funde; %3 queda como %2 a %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 freezes; %3 stays %2 at %4</source>
+        <translation>%1 de %2 se solidifica; %3 queda como %2 a %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 boils; %3 stays %2 at %4</source>
+        <translation>%1 de %2 se vaporiza; %3 queda como %2 a %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 condenses; %3 stays %2 at %4</source>
+        <translation>%1 de %2 se condensa; %3 queda como %2 a %4</translation>
+    </message>
+    <message>
+        <source>The final temperature is below absolute zero.</source>
+        <translation>La temperatura final está por debajo del cero absoluto.</translation>
+    </message>
+    <message>
+        <source>No solution: the start temperature of body %1 would be below absolute zero.</source>
+        <translation>Sin solución: la temperatura inicial del cuerpo %1 quedaría por debajo del cero absoluto.</translation>
+    </message>
+    <message>
+        <source>The start temperature of body %1 is below absolute zero.</source>
+        <translation>La temperatura inicial del cuerpo %1 está por debajo del cero absoluto.</translation>
+    </message>
+    <message>
+        <source>%1 has no specific heat of the %2: choose the custom entry and type it.</source>
+        <extracomment>&quot;Body 2 has no specific heat of the gas: choose the custom entry and type it.&quot;</extracomment>
+        <translation>%1 no tiene calor específico del %2: elija &quot;--personalizado--&quot; y escríbalo.</translation>
+    </message>
+    <message>
+        <source>The mass of body %1 cannot be negative.</source>
+        <translation>La masa del cuerpo %1 no puede ser negativa.</translation>
     </message>
 </context>
 <context>
@@ -1731,13 +1829,79 @@ Para calcular con un valor así, desactive la comprobación con &quot;Desactivar
     </message>
     <message>
         <source>%1 unit</source>
-        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.</extracomment>
+        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.
+----------
+The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomment>
         <translation>%1: unidad</translation>
     </message>
     <message>
         <source>Unrounded: %1 %2</source>
         <extracomment>The answer beside its rounded value: &quot;Unrounded: 3096000 J&quot;.</extracomment>
         <translation>Sin redondear: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mixing</source>
+        <translation>Mezcla</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 1</source>
+        <translation>Fase a la temperatura 1</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 2</source>
+        <translation>Fase a la temperatura 2</translation>
+    </message>
+    <message>
+        <source>Material of body %1</source>
+        <translation>Material del cuerpo %1</translation>
+    </message>
+    <message>
+        <source>Mass of body %1</source>
+        <translation>Masa del cuerpo %1</translation>
+    </message>
+    <message>
+        <source>Solve for the mass of body %1</source>
+        <translation>Calcular la masa del cuerpo %1</translation>
+    </message>
+    <message>
+        <source>Specific heat of body %1</source>
+        <translation>Calor específico del cuerpo %1</translation>
+    </message>
+    <message>
+        <source>Solve for the specific heat of body %1</source>
+        <translation>Calcular el calor específico del cuerpo %1</translation>
+    </message>
+    <message>
+        <source>Start temperature of body %1</source>
+        <translation>Temperatura inicial del cuerpo %1</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature of body %1</source>
+        <translation>Calcular la temperatura inicial del cuerpo %1</translation>
+    </message>
+    <message>
+        <source>Final temperature t_f</source>
+        <translation>Temperatura final t_f</translation>
+    </message>
+    <message>
+        <source>Final temperature</source>
+        <translation>Temperatura final</translation>
+    </message>
+    <message>
+        <source>Solve for the final temperature</source>
+        <translation>Calcular la temperatura final</translation>
+    </message>
+    <message>
+        <source>Add a body</source>
+        <translation>Añadir un cuerpo</translation>
+    </message>
+    <message>
+        <source>Remove a body</source>
+        <translation>Quitar un cuerpo</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected.</source>
+        <translation>Se desprecia el calor perdido hacia el entorno.</translation>
     </message>
 </context>
 <context>

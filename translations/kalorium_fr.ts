@@ -65,7 +65,6 @@ Version 1.0, août 2020, réalisé par l’équipe Kalorium.</translation>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>Le %1 de %2 à %3&#xa0;: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
     <message>
@@ -179,6 +178,11 @@ Version 1.0, août 2020, réalisé par l’équipe Kalorium.</translation>
     <message>
         <source>No solution: the numbers leave the range the program can compute with.</source>
         <translation>Pas de solution&#xa0;: les nombres sortent du domaine que le programme peut calculer.</translation>
+    </message>
+    <message>
+        <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <translation>Le %1 de %2 à %3&#xa0;: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
 <context>
@@ -509,6 +513,100 @@ Pour calculer avec une telle valeur, désactivez le contrôle avec «&#xa0;Désa
     <message>
         <source>Invalid or corrupted materials file!</source>
         <translation>Fichier des matériaux invalide ou endommagé&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>MixingText</name>
+    <message>
+        <source>ice</source>
+        <translation>glace</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>eau</translation>
+    </message>
+    <message>
+        <source>steam</source>
+        <translation>vapeur</translation>
+    </message>
+    <message>
+        <source>Body %1</source>
+        <translation>Corps %1</translation>
+    </message>
+    <message>
+        <source>m%1</source>
+        <extracomment>The symbol of a mixing body&apos;s mass, its number a subscript: &quot;m₁&quot;.</extracomment>
+        <translation>m%1</translation>
+    </message>
+    <message>
+        <source>c%1</source>
+        <extracomment>The symbol of a mixing body&apos;s specific heat: &quot;c₁&quot;.</extracomment>
+        <translation>c%1</translation>
+    </message>
+    <message>
+        <source>t%1</source>
+        <extracomment>The symbol of a mixing body&apos;s start temperature: &quot;t₁&quot;.</extracomment>
+        <translation>t%1</translation>
+    </message>
+    <message>
+        <source>Mixing: Σ m · c · (t_f − t_i) + the latent terms = 0</source>
+        <translation>Mélange&#xa0;: Σ m · c · (t_f − t_i) + les termes de chaleur latente = 0</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected; heat taken in is positive, heat given off negative.</source>
+        <translation>Les pertes de chaleur vers l’extérieur sont négligées&#xa0;; la chaleur reçue est positive, la chaleur cédée négative.</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <extracomment>The heading of a body&apos;s stages: &quot;Body 2 (Copper):&quot;.</extracomment>
+        <translation>%1 (%2)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 = 0</source>
+        <extracomment>The balance of the bodies&apos; heats: &quot;Q₁ + Q₂ = 0&quot;.</extracomment>
+        <translation>%1 = 0</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 melts; %3 stays %2 at %4</source>
+        <extracomment>Part of a body changed phase: &quot;0.0275 kg of the ice melts; 0.0225 kg stays ice at 0 °C&quot;.</extracomment>
+        <translation>%1 (%2) fond&#xa0;; %3 (%2) reste à %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 freezes; %3 stays %2 at %4</source>
+        <translation>%1 (%2) se solidifie&#xa0;; %3 (%2) reste à %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 boils; %3 stays %2 at %4</source>
+        <translation>%1 (%2) se vaporise&#xa0;; %3 (%2) reste à %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 condenses; %3 stays %2 at %4</source>
+        <translation>%1 (%2) se liquéfie&#xa0;; %3 (%2) reste à %4</translation>
+    </message>
+    <message>
+        <source>The final temperature is below absolute zero.</source>
+        <translation>La température finale est sous le zéro absolu.</translation>
+    </message>
+    <message>
+        <source>No solution: the start temperature of body %1 would be below absolute zero.</source>
+        <translation>Pas de solution&#xa0;: la température de départ du corps %1 serait sous le zéro absolu.</translation>
+    </message>
+    <message>
+        <source>The start temperature of body %1 is below absolute zero.</source>
+        <translation>La température de départ du corps %1 est sous le zéro absolu.</translation>
+    </message>
+    <message>
+        <source>%1 has no specific heat of the %2: choose the custom entry and type it.</source>
+        <extracomment>&quot;Body 2 has no specific heat of the gas: choose the custom entry and type it.&quot;</extracomment>
+        <translation>%1 n’a pas de capacité thermique massique pour le %2&#xa0;: choisissez «&#xa0;--personnalisé--&#xa0;» et saisissez-la.</translation>
+    </message>
+    <message>
+        <source>The mass of body %1 cannot be negative.</source>
+        <translation>La masse du corps %1 ne peut pas être négative.</translation>
     </message>
 </context>
 <context>
@@ -1731,13 +1829,79 @@ Pour calculer avec une telle valeur, désactivez le contrôle avec «&#xa0;Désa
     </message>
     <message>
         <source>%1 unit</source>
-        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.</extracomment>
+        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.
+----------
+The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomment>
         <translation>Unité&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unrounded: %1 %2</source>
         <extracomment>The answer beside its rounded value: &quot;Unrounded: 3096000 J&quot;.</extracomment>
         <translation>Non arrondi&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mixing</source>
+        <translation>Mélange</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 1</source>
+        <translation>État à la température 1</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 2</source>
+        <translation>État à la température 2</translation>
+    </message>
+    <message>
+        <source>Material of body %1</source>
+        <translation>Matériau du corps %1</translation>
+    </message>
+    <message>
+        <source>Mass of body %1</source>
+        <translation>Masse du corps %1</translation>
+    </message>
+    <message>
+        <source>Solve for the mass of body %1</source>
+        <translation>Calculer la masse du corps %1</translation>
+    </message>
+    <message>
+        <source>Specific heat of body %1</source>
+        <translation>Capacité thermique massique du corps %1</translation>
+    </message>
+    <message>
+        <source>Solve for the specific heat of body %1</source>
+        <translation>Calculer la capacité thermique massique du corps %1</translation>
+    </message>
+    <message>
+        <source>Start temperature of body %1</source>
+        <translation>Température de départ du corps %1</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature of body %1</source>
+        <translation>Calculer la température de départ du corps %1</translation>
+    </message>
+    <message>
+        <source>Final temperature t_f</source>
+        <translation>Température finale t_f</translation>
+    </message>
+    <message>
+        <source>Final temperature</source>
+        <translation>Température finale</translation>
+    </message>
+    <message>
+        <source>Solve for the final temperature</source>
+        <translation>Calculer la température finale</translation>
+    </message>
+    <message>
+        <source>Add a body</source>
+        <translation>Ajouter un corps</translation>
+    </message>
+    <message>
+        <source>Remove a body</source>
+        <translation>Retirer un corps</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected.</source>
+        <translation>Les pertes de chaleur vers l’extérieur sont négligées.</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,6 @@ Versione 1.0, agosto 2020, realizzato dal team di Kalorium.</translation>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>Il %1 da %2 a %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
     <message>
@@ -179,6 +178,11 @@ Versione 1.0, agosto 2020, realizzato dal team di Kalorium.</translation>
     <message>
         <source>No solution: the numbers leave the range the program can compute with.</source>
         <translation>Nessuna soluzione: i numeri escono dall’intervallo con cui il programma può calcolare.</translation>
+    </message>
+    <message>
+        <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <translation>Il %1 da %2 a %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
 <context>
@@ -509,6 +513,100 @@ Per calcolare con un tale valore, disattiva il controllo con &quot;Disattiva il 
     <message>
         <source>Invalid or corrupted materials file!</source>
         <translation>File dei materiali non valido o danneggiato!</translation>
+    </message>
+</context>
+<context>
+    <name>MixingText</name>
+    <message>
+        <source>ice</source>
+        <translation>ghiaccio</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>acqua</translation>
+    </message>
+    <message>
+        <source>steam</source>
+        <translation>vapore</translation>
+    </message>
+    <message>
+        <source>Body %1</source>
+        <translation>Corpo %1</translation>
+    </message>
+    <message>
+        <source>m%1</source>
+        <extracomment>The symbol of a mixing body&apos;s mass, its number a subscript: &quot;m₁&quot;.</extracomment>
+        <translation>m%1</translation>
+    </message>
+    <message>
+        <source>c%1</source>
+        <extracomment>The symbol of a mixing body&apos;s specific heat: &quot;c₁&quot;.</extracomment>
+        <translation>c%1</translation>
+    </message>
+    <message>
+        <source>t%1</source>
+        <extracomment>The symbol of a mixing body&apos;s start temperature: &quot;t₁&quot;.</extracomment>
+        <translation>t%1</translation>
+    </message>
+    <message>
+        <source>Mixing: Σ m · c · (t_f − t_i) + the latent terms = 0</source>
+        <translation>Mescolamento: Σ m · c · (t_f − t_i) + i termini di calore latente = 0</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected; heat taken in is positive, heat given off negative.</source>
+        <translation>Il calore disperso nell’ambiente è trascurato; il calore assorbito è positivo, il calore ceduto negativo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <extracomment>The heading of a body&apos;s stages: &quot;Body 2 (Copper):&quot;.</extracomment>
+        <translation>%1 (%2):</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 = 0</source>
+        <extracomment>The balance of the bodies&apos; heats: &quot;Q₁ + Q₂ = 0&quot;.</extracomment>
+        <translation>%1 = 0</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 melts; %3 stays %2 at %4</source>
+        <extracomment>Part of a body changed phase: &quot;0.0275 kg of the ice melts; 0.0225 kg stays ice at 0 °C&quot;.</extracomment>
+        <translation>%1 di %2 fonde; %3 resta %2 a %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 freezes; %3 stays %2 at %4</source>
+        <translation>%1 di %2 solidifica; %3 resta %2 a %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 boils; %3 stays %2 at %4</source>
+        <translation>%1 di %2 vaporizza; %3 resta %2 a %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 condenses; %3 stays %2 at %4</source>
+        <translation>%1 di %2 condensa; %3 resta %2 a %4</translation>
+    </message>
+    <message>
+        <source>The final temperature is below absolute zero.</source>
+        <translation>La temperatura finale è sotto lo zero assoluto.</translation>
+    </message>
+    <message>
+        <source>No solution: the start temperature of body %1 would be below absolute zero.</source>
+        <translation>Nessuna soluzione: la temperatura iniziale del corpo %1 sarebbe sotto lo zero assoluto.</translation>
+    </message>
+    <message>
+        <source>The start temperature of body %1 is below absolute zero.</source>
+        <translation>La temperatura iniziale del corpo %1 è sotto lo zero assoluto.</translation>
+    </message>
+    <message>
+        <source>%1 has no specific heat of the %2: choose the custom entry and type it.</source>
+        <extracomment>&quot;Body 2 has no specific heat of the gas: choose the custom entry and type it.&quot;</extracomment>
+        <translation>%1 non ha un calore specifico del %2: scegli &quot;--personalizzato--&quot; e inseriscilo.</translation>
+    </message>
+    <message>
+        <source>The mass of body %1 cannot be negative.</source>
+        <translation>La massa del corpo %1 non può essere negativa.</translation>
     </message>
 </context>
 <context>
@@ -1731,13 +1829,79 @@ Per calcolare con un tale valore, disattiva il controllo con &quot;Disattiva il 
     </message>
     <message>
         <source>%1 unit</source>
-        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.</extracomment>
+        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.
+----------
+The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomment>
         <translation>Unità: %1</translation>
     </message>
     <message>
         <source>Unrounded: %1 %2</source>
         <extracomment>The answer beside its rounded value: &quot;Unrounded: 3096000 J&quot;.</extracomment>
         <translation>Non arrotondato: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mixing</source>
+        <translation>Mescolamento</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 1</source>
+        <translation>Stato alla temperatura 1</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 2</source>
+        <translation>Stato alla temperatura 2</translation>
+    </message>
+    <message>
+        <source>Material of body %1</source>
+        <translation>Materiale del corpo %1</translation>
+    </message>
+    <message>
+        <source>Mass of body %1</source>
+        <translation>Massa del corpo %1</translation>
+    </message>
+    <message>
+        <source>Solve for the mass of body %1</source>
+        <translation>Calcola la massa del corpo %1</translation>
+    </message>
+    <message>
+        <source>Specific heat of body %1</source>
+        <translation>Calore specifico del corpo %1</translation>
+    </message>
+    <message>
+        <source>Solve for the specific heat of body %1</source>
+        <translation>Calcola il calore specifico del corpo %1</translation>
+    </message>
+    <message>
+        <source>Start temperature of body %1</source>
+        <translation>Temperatura iniziale del corpo %1</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature of body %1</source>
+        <translation>Calcola la temperatura iniziale del corpo %1</translation>
+    </message>
+    <message>
+        <source>Final temperature t_f</source>
+        <translation>Temperatura finale t_f</translation>
+    </message>
+    <message>
+        <source>Final temperature</source>
+        <translation>Temperatura finale</translation>
+    </message>
+    <message>
+        <source>Solve for the final temperature</source>
+        <translation>Calcola la temperatura finale</translation>
+    </message>
+    <message>
+        <source>Add a body</source>
+        <translation>Aggiungi un corpo</translation>
+    </message>
+    <message>
+        <source>Remove a body</source>
+        <translation>Rimuovi un corpo</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected.</source>
+        <translation>Il calore disperso nell’ambiente è trascurato.</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,6 @@ Wersja 1.0, sierpień 2020, autorzy: zespół Kalorium.</translation>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>Stan %1, od %2 do %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
     <message>
@@ -179,6 +178,11 @@ Wersja 1.0, sierpień 2020, autorzy: zespół Kalorium.</translation>
     <message>
         <source>No solution: the numbers leave the range the program can compute with.</source>
         <translation>Brak rozwiązania: liczby wychodzą poza zakres, w którym program może liczyć.</translation>
+    </message>
+    <message>
+        <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <translation>Stan %1, od %2 do %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
 <context>
@@ -509,6 +513,100 @@ Aby liczyć z taką wartością, wyłącz sprawdzanie opcją „Wyłącz sprawdz
     <message>
         <source>Invalid or corrupted materials file!</source>
         <translation>Nieprawidłowy lub uszkodzony plik materiałów!</translation>
+    </message>
+</context>
+<context>
+    <name>MixingText</name>
+    <message>
+        <source>ice</source>
+        <translation>lód</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>woda</translation>
+    </message>
+    <message>
+        <source>steam</source>
+        <translation>para wodna</translation>
+    </message>
+    <message>
+        <source>Body %1</source>
+        <translation>Ciało %1</translation>
+    </message>
+    <message>
+        <source>m%1</source>
+        <extracomment>The symbol of a mixing body&apos;s mass, its number a subscript: &quot;m₁&quot;.</extracomment>
+        <translation>m%1</translation>
+    </message>
+    <message>
+        <source>c%1</source>
+        <extracomment>The symbol of a mixing body&apos;s specific heat: &quot;c₁&quot;.</extracomment>
+        <translation>c%1</translation>
+    </message>
+    <message>
+        <source>t%1</source>
+        <extracomment>The symbol of a mixing body&apos;s start temperature: &quot;t₁&quot;.</extracomment>
+        <translation>t%1</translation>
+    </message>
+    <message>
+        <source>Mixing: Σ m · c · (t_f − t_i) + the latent terms = 0</source>
+        <translation>Mieszanie: Σ m · c · (t_f − t_i) + ciepło przemian fazowych = 0</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected; heat taken in is positive, heat given off negative.</source>
+        <translation>Straty ciepła do otoczenia są pomijane; ciepło pobrane jest dodatnie, oddane ujemne.</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <extracomment>The heading of a body&apos;s stages: &quot;Body 2 (Copper):&quot;.</extracomment>
+        <translation>%1 (%2):</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 = 0</source>
+        <extracomment>The balance of the bodies&apos; heats: &quot;Q₁ + Q₂ = 0&quot;.</extracomment>
+        <translation>%1 = 0</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 melts; %3 stays %2 at %4</source>
+        <extracomment>Part of a body changed phase: &quot;0.0275 kg of the ice melts; 0.0225 kg stays ice at 0 °C&quot;.</extracomment>
+        <translation>%1 (%2) topnieje; %3 (%2) pozostaje w temperaturze %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 freezes; %3 stays %2 at %4</source>
+        <translation>%1 (%2) krzepnie; %3 (%2) pozostaje w temperaturze %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 boils; %3 stays %2 at %4</source>
+        <translation>%1 (%2) paruje; %3 (%2) pozostaje w temperaturze %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 condenses; %3 stays %2 at %4</source>
+        <translation>%1 (%2) się skrapla; %3 (%2) pozostaje w temperaturze %4</translation>
+    </message>
+    <message>
+        <source>The final temperature is below absolute zero.</source>
+        <translation>Temperatura końcowa jest poniżej zera bezwzględnego.</translation>
+    </message>
+    <message>
+        <source>No solution: the start temperature of body %1 would be below absolute zero.</source>
+        <translation>Brak rozwiązania: temperatura początkowa ciała %1 byłaby poniżej zera bezwzględnego.</translation>
+    </message>
+    <message>
+        <source>The start temperature of body %1 is below absolute zero.</source>
+        <translation>Temperatura początkowa ciała %1 jest poniżej zera bezwzględnego.</translation>
+    </message>
+    <message>
+        <source>%1 has no specific heat of the %2: choose the custom entry and type it.</source>
+        <extracomment>&quot;Body 2 has no specific heat of the gas: choose the custom entry and type it.&quot;</extracomment>
+        <translation>%1: brak ciepła właściwego (stan %2) – wybierz „--własne--” i wpisz je.</translation>
+    </message>
+    <message>
+        <source>The mass of body %1 cannot be negative.</source>
+        <translation>Masa ciała %1 nie może być ujemna.</translation>
     </message>
 </context>
 <context>
@@ -1731,13 +1829,79 @@ Aby liczyć z taką wartością, wyłącz sprawdzanie opcją „Wyłącz sprawdz
     </message>
     <message>
         <source>%1 unit</source>
-        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.</extracomment>
+        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.
+----------
+The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomment>
         <translation>Jednostka: %1</translation>
     </message>
     <message>
         <source>Unrounded: %1 %2</source>
         <extracomment>The answer beside its rounded value: &quot;Unrounded: 3096000 J&quot;.</extracomment>
         <translation>Bez zaokrąglenia: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mixing</source>
+        <translation>Mieszanie</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 1</source>
+        <translation>Stan w temperaturze 1</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 2</source>
+        <translation>Stan w temperaturze 2</translation>
+    </message>
+    <message>
+        <source>Material of body %1</source>
+        <translation>Materiał ciała %1</translation>
+    </message>
+    <message>
+        <source>Mass of body %1</source>
+        <translation>Masa ciała %1</translation>
+    </message>
+    <message>
+        <source>Solve for the mass of body %1</source>
+        <translation>Wyznacz masę ciała %1</translation>
+    </message>
+    <message>
+        <source>Specific heat of body %1</source>
+        <translation>Ciepło właściwe ciała %1</translation>
+    </message>
+    <message>
+        <source>Solve for the specific heat of body %1</source>
+        <translation>Wyznacz ciepło właściwe ciała %1</translation>
+    </message>
+    <message>
+        <source>Start temperature of body %1</source>
+        <translation>Temperatura początkowa ciała %1</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature of body %1</source>
+        <translation>Wyznacz temperaturę początkową ciała %1</translation>
+    </message>
+    <message>
+        <source>Final temperature t_f</source>
+        <translation>Temperatura końcowa t_f</translation>
+    </message>
+    <message>
+        <source>Final temperature</source>
+        <translation>Temperatura końcowa</translation>
+    </message>
+    <message>
+        <source>Solve for the final temperature</source>
+        <translation>Wyznacz temperaturę końcową</translation>
+    </message>
+    <message>
+        <source>Add a body</source>
+        <translation>Dodaj ciało</translation>
+    </message>
+    <message>
+        <source>Remove a body</source>
+        <translation>Usuń ciało</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected.</source>
+        <translation>Straty ciepła do otoczenia są pomijane.</translation>
     </message>
 </context>
 <context>

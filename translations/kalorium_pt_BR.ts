@@ -65,7 +65,6 @@ Versão 1.0, agosto de 2020, feito pela equipe do Kalorium.</translation>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>O %1 de %2 a %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
     <message>
@@ -179,6 +178,11 @@ Versão 1.0, agosto de 2020, feito pela equipe do Kalorium.</translation>
     <message>
         <source>No solution: the numbers leave the range the program can compute with.</source>
         <translation>Sem solução: os números saem da faixa com que o programa consegue calcular.</translation>
+    </message>
+    <message>
+        <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <translation>O %1 de %2 a %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
 <context>
@@ -509,6 +513,100 @@ Para calcular com um valor assim, desative a verificação com &quot;Desativar a
     <message>
         <source>Invalid or corrupted materials file!</source>
         <translation>Arquivo de materiais inválido ou corrompido!</translation>
+    </message>
+</context>
+<context>
+    <name>MixingText</name>
+    <message>
+        <source>ice</source>
+        <translation>gelo</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>água</translation>
+    </message>
+    <message>
+        <source>steam</source>
+        <translation>vapor</translation>
+    </message>
+    <message>
+        <source>Body %1</source>
+        <translation>Corpo %1</translation>
+    </message>
+    <message>
+        <source>m%1</source>
+        <extracomment>The symbol of a mixing body&apos;s mass, its number a subscript: &quot;m₁&quot;.</extracomment>
+        <translation>m%1</translation>
+    </message>
+    <message>
+        <source>c%1</source>
+        <extracomment>The symbol of a mixing body&apos;s specific heat: &quot;c₁&quot;.</extracomment>
+        <translation>c%1</translation>
+    </message>
+    <message>
+        <source>t%1</source>
+        <extracomment>The symbol of a mixing body&apos;s start temperature: &quot;t₁&quot;.</extracomment>
+        <translation>t%1</translation>
+    </message>
+    <message>
+        <source>Mixing: Σ m · c · (t_f − t_i) + the latent terms = 0</source>
+        <translation>Mistura: Σ m · c · (t_f − t_i) + os termos de calor latente = 0</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected; heat taken in is positive, heat given off negative.</source>
+        <translation>O calor perdido para o ambiente é desprezado. O calor absorvido é positivo; o cedido, negativo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <extracomment>The heading of a body&apos;s stages: &quot;Body 2 (Copper):&quot;.</extracomment>
+        <translation>%1 (%2):</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 = 0</source>
+        <extracomment>The balance of the bodies&apos; heats: &quot;Q₁ + Q₂ = 0&quot;.</extracomment>
+        <translation>%1 = 0</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 melts; %3 stays %2 at %4</source>
+        <extracomment>Part of a body changed phase: &quot;0.0275 kg of the ice melts; 0.0225 kg stays ice at 0 °C&quot;.</extracomment>
+        <translation>%1 de %2 se funde; %3 permanece como %2 a %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 freezes; %3 stays %2 at %4</source>
+        <translation>%1 de %2 se solidifica; %3 permanece como %2 a %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 boils; %3 stays %2 at %4</source>
+        <translation>%1 de %2 se vaporiza; %3 permanece como %2 a %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 condenses; %3 stays %2 at %4</source>
+        <translation>%1 de %2 se condensa; %3 permanece como %2 a %4</translation>
+    </message>
+    <message>
+        <source>The final temperature is below absolute zero.</source>
+        <translation>A temperatura final está abaixo do zero absoluto.</translation>
+    </message>
+    <message>
+        <source>No solution: the start temperature of body %1 would be below absolute zero.</source>
+        <translation>Sem solução: a temperatura inicial do corpo %1 ficaria abaixo do zero absoluto.</translation>
+    </message>
+    <message>
+        <source>The start temperature of body %1 is below absolute zero.</source>
+        <translation>A temperatura inicial do corpo %1 está abaixo do zero absoluto.</translation>
+    </message>
+    <message>
+        <source>%1 has no specific heat of the %2: choose the custom entry and type it.</source>
+        <extracomment>&quot;Body 2 has no specific heat of the gas: choose the custom entry and type it.&quot;</extracomment>
+        <translation>%1 não tem calor específico do %2: escolha &quot;--personalizado--&quot; e digite-o.</translation>
+    </message>
+    <message>
+        <source>The mass of body %1 cannot be negative.</source>
+        <translation>A massa do corpo %1 não pode ser negativa.</translation>
     </message>
 </context>
 <context>
@@ -1731,13 +1829,79 @@ Para calcular com um valor assim, desative a verificação com &quot;Desativar a
     </message>
     <message>
         <source>%1 unit</source>
-        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.</extracomment>
+        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.
+----------
+The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomment>
         <translation>%1: unidade</translation>
     </message>
     <message>
         <source>Unrounded: %1 %2</source>
         <extracomment>The answer beside its rounded value: &quot;Unrounded: 3096000 J&quot;.</extracomment>
         <translation>Sem arredondar: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mixing</source>
+        <translation>Mistura</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 1</source>
+        <translation>Fase na temperatura 1</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 2</source>
+        <translation>Fase na temperatura 2</translation>
+    </message>
+    <message>
+        <source>Material of body %1</source>
+        <translation>Material do corpo %1</translation>
+    </message>
+    <message>
+        <source>Mass of body %1</source>
+        <translation>Massa do corpo %1</translation>
+    </message>
+    <message>
+        <source>Solve for the mass of body %1</source>
+        <translation>Calcular a massa do corpo %1</translation>
+    </message>
+    <message>
+        <source>Specific heat of body %1</source>
+        <translation>Calor específico do corpo %1</translation>
+    </message>
+    <message>
+        <source>Solve for the specific heat of body %1</source>
+        <translation>Calcular o calor específico do corpo %1</translation>
+    </message>
+    <message>
+        <source>Start temperature of body %1</source>
+        <translation>Temperatura inicial do corpo %1</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature of body %1</source>
+        <translation>Calcular a temperatura inicial do corpo %1</translation>
+    </message>
+    <message>
+        <source>Final temperature t_f</source>
+        <translation>Temperatura final t_f</translation>
+    </message>
+    <message>
+        <source>Final temperature</source>
+        <translation>Temperatura final</translation>
+    </message>
+    <message>
+        <source>Solve for the final temperature</source>
+        <translation>Calcular a temperatura final</translation>
+    </message>
+    <message>
+        <source>Add a body</source>
+        <translation>Adicionar um corpo</translation>
+    </message>
+    <message>
+        <source>Remove a body</source>
+        <translation>Remover um corpo</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected.</source>
+        <translation>O calor perdido para o ambiente é desprezado.</translation>
     </message>
 </context>
 <context>

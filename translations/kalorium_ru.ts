@@ -65,7 +65,6 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>Этап «%1» от %2 до %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
     <message>
@@ -179,6 +178,11 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     <message>
         <source>No solution: the numbers leave the range the program can compute with.</source>
         <translation>Нет решения: числа выходят за пределы, с которыми может считать программа.</translation>
+    </message>
+    <message>
+        <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <translation>Этап «%1» от %2 до %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
 <context>
@@ -509,6 +513,100 @@ To calculate with such a value, switch the check off with &quot;Disable material
     <message>
         <source>Invalid or corrupted materials file!</source>
         <translation>Неверный или повреждённый файл веществ!</translation>
+    </message>
+</context>
+<context>
+    <name>MixingText</name>
+    <message>
+        <source>ice</source>
+        <translation>лёд</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>вода</translation>
+    </message>
+    <message>
+        <source>steam</source>
+        <translation>пар</translation>
+    </message>
+    <message>
+        <source>Body %1</source>
+        <translation>Тело %1</translation>
+    </message>
+    <message>
+        <source>m%1</source>
+        <extracomment>The symbol of a mixing body&apos;s mass, its number a subscript: &quot;m₁&quot;.</extracomment>
+        <translation>m%1</translation>
+    </message>
+    <message>
+        <source>c%1</source>
+        <extracomment>The symbol of a mixing body&apos;s specific heat: &quot;c₁&quot;.</extracomment>
+        <translation>c%1</translation>
+    </message>
+    <message>
+        <source>t%1</source>
+        <extracomment>The symbol of a mixing body&apos;s start temperature: &quot;t₁&quot;.</extracomment>
+        <translation>t%1</translation>
+    </message>
+    <message>
+        <source>Mixing: Σ m · c · (t_f − t_i) + the latent terms = 0</source>
+        <translation>Смешивание: Σ m · c · (t_f − t_i) + теплота фазовых переходов = 0</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected; heat taken in is positive, heat given off negative.</source>
+        <translation>Потери теплоты в окружающую среду не учитываются; полученная теплота положительна, отданная — отрицательна.</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <extracomment>The heading of a body&apos;s stages: &quot;Body 2 (Copper):&quot;.</extracomment>
+        <translation>%1 (%2):</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 = 0</source>
+        <extracomment>The balance of the bodies&apos; heats: &quot;Q₁ + Q₂ = 0&quot;.</extracomment>
+        <translation>%1 = 0</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 melts; %3 stays %2 at %4</source>
+        <extracomment>Part of a body changed phase: &quot;0.0275 kg of the ice melts; 0.0225 kg stays ice at 0 °C&quot;.</extracomment>
+        <translation>%1 (%2) плавится; %3 (%2) остаётся при %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 freezes; %3 stays %2 at %4</source>
+        <translation>%1 (%2) отвердевает; %3 (%2) остаётся при %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 boils; %3 stays %2 at %4</source>
+        <translation>%1 (%2) превращается в пар; %3 (%2) остаётся при %4</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 condenses; %3 stays %2 at %4</source>
+        <translation>%1 (%2) конденсируется; %3 (%2) остаётся при %4</translation>
+    </message>
+    <message>
+        <source>The final temperature is below absolute zero.</source>
+        <translation>Конечная температура ниже абсолютного нуля.</translation>
+    </message>
+    <message>
+        <source>No solution: the start temperature of body %1 would be below absolute zero.</source>
+        <translation>Нет решения: начальная температура тела %1 была бы ниже абсолютного нуля.</translation>
+    </message>
+    <message>
+        <source>The start temperature of body %1 is below absolute zero.</source>
+        <translation>Начальная температура тела %1 ниже абсолютного нуля.</translation>
+    </message>
+    <message>
+        <source>%1 has no specific heat of the %2: choose the custom entry and type it.</source>
+        <extracomment>&quot;Body 2 has no specific heat of the gas: choose the custom entry and type it.&quot;</extracomment>
+        <translation>%1: нет удельной теплоёмкости (%2) — выберите «--свой--» и введите её.</translation>
+    </message>
+    <message>
+        <source>The mass of body %1 cannot be negative.</source>
+        <translation>Масса тела %1 не может быть отрицательной.</translation>
     </message>
 </context>
 <context>
@@ -1731,13 +1829,79 @@ To calculate with such a value, switch the check off with &quot;Disable material
     </message>
     <message>
         <source>%1 unit</source>
-        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.</extracomment>
+        <extracomment>The accessible name of a unit list: &quot;Specific heat of the solid unit&quot;.
+----------
+The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomment>
         <translation>%1, единица</translation>
     </message>
     <message>
         <source>Unrounded: %1 %2</source>
         <extracomment>The answer beside its rounded value: &quot;Unrounded: 3096000 J&quot;.</extracomment>
         <translation>Без округления: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mixing</source>
+        <translation>Смешивание</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 1</source>
+        <translation>Фаза при температуре 1</translation>
+    </message>
+    <message>
+        <source>Phase at temperature 2</source>
+        <translation>Фаза при температуре 2</translation>
+    </message>
+    <message>
+        <source>Material of body %1</source>
+        <translation>Вещество тела %1</translation>
+    </message>
+    <message>
+        <source>Mass of body %1</source>
+        <translation>Масса тела %1</translation>
+    </message>
+    <message>
+        <source>Solve for the mass of body %1</source>
+        <translation>Найти массу тела %1</translation>
+    </message>
+    <message>
+        <source>Specific heat of body %1</source>
+        <translation>Удельная теплоёмкость тела %1</translation>
+    </message>
+    <message>
+        <source>Solve for the specific heat of body %1</source>
+        <translation>Найти удельную теплоёмкость тела %1</translation>
+    </message>
+    <message>
+        <source>Start temperature of body %1</source>
+        <translation>Начальная температура тела %1</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature of body %1</source>
+        <translation>Найти начальную температуру тела %1</translation>
+    </message>
+    <message>
+        <source>Final temperature t_f</source>
+        <translation>Конечная температура t_f</translation>
+    </message>
+    <message>
+        <source>Final temperature</source>
+        <translation>Конечная температура</translation>
+    </message>
+    <message>
+        <source>Solve for the final temperature</source>
+        <translation>Найти конечную температуру</translation>
+    </message>
+    <message>
+        <source>Add a body</source>
+        <translation>Добавить тело</translation>
+    </message>
+    <message>
+        <source>Remove a body</source>
+        <translation>Убрать тело</translation>
+    </message>
+    <message>
+        <source>Heat lost to the surroundings is neglected.</source>
+        <translation>Потери теплоты в окружающую среду не учитываются.</translation>
     </message>
 </context>
 <context>
