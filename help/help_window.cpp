@@ -1,8 +1,8 @@
 #include "help/help_window.h"
 
 #include <QFont>
+#include <QLayout>
 #include <QShortcut>
-#include <algorithm>
 
 #include "help/help_text.h"
 #include "widgets/design_scale.h"
@@ -49,15 +49,13 @@ void TfHelp::SetUpWindow() {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closing the main window must end the program even while help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The form's layout keeps the design's places; a translation's longer caption widens the
+    // button to its left, its right edge under the memo's.
     setFont(kalorium::DesignFont(font(), kFontPixels, QString::fromLatin1(kDesignCloseCaption),
-                                 btClose->width()));
+                                 btClose->minimumWidth()));
     Memo1->setFont(kalorium::MonospacedFont(kFontPixels));
-    // A translation's longer caption widens the button to its left, into the room beside it:
-    // its right edge stays under the memo's.
-    ensurePolished();
-    const QRect design = btClose->geometry();
-    const int width = std::max(design.width(), btClose->sizeHint().width());
-    btClose->setGeometry(design.right() + 1 - width, design.y(), width, design.height());
+    // The places are known before the window is first shown, as the form's were.
+    layout()->activate();
 }
 
 void TfHelp::FormCreate() {

@@ -4,6 +4,7 @@
 // beside the main window where the screen has room for it.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -63,6 +64,12 @@ TEST_F(SideWindowOnScreen, HelpWindowOpensAtItsDesignPlaceOrAsNearAsFitsTheScree
                  << " in " << available.width() << "x" << available.height());
     EXPECT_TRUE(available.contains(frame));
     EXPECT_EQ(frame.topLeft(), PlaceInArea(design, frame.size(), available));
+    // A window narrowed to the screen keeps its button whole inside it.
+    const QWidget& help = *windows->help;
+    const auto* close = help.findChild<QPushButton*>(QStringLiteral("btClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(help.rect().contains(close->geometry()));
+    EXPECT_LE(close->sizeHint().width(), close->width());
 }
 
 TEST_F(SideWindowOnScreen, WorkingWindowFitsTheScreenBelowOrBesideTheMainWindowWhereThereIsRoom) {
