@@ -1,6 +1,9 @@
-// The windows under a pseudo-translation in which every text stands between "⟦" and "⟧": a
-// visible text without the marks did not pass through a translation, or was pasted together
-// from pieces. The translation is made at build time from translations/kalorium.ts.
+// The windows under each shipped translation and under a pseudo-translation in which every text
+// stands between "⟦" and "⟧". Under the pseudo-translation a visible text without the marks did
+// not pass through a translation, or was pasted together from pieces; under a shipped one, a
+// visible text that is still the English source of a text the translation words differently was
+// left in English. Either way every caption fits its place. The pseudo-translation is made at
+// build time from translations/kalorium.ts.
 #include <QAbstractButton>
 #include <QByteArrayView>
 #include <QComboBox>
@@ -14,7 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTranslator>
 #include <cstdlib>
@@ -22,6 +27,8 @@
 #include <functional>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/translation.h"
 #include "core/checked_math.h"
@@ -29,6 +36,7 @@
 #include "help/help_window.h"
 #include "tests/app/mode_rules.h"
 #include "tests/app/window_fixture.h"
+#include "tests/translations/ts_file.h"
 #include "widgets/error_report.h"
 
 namespace kalorium::testing {
@@ -40,14 +48,54 @@ bool IsWrapped(const QString& text) {
     return text.startsWith(QChar(0x27E6)) && text.endsWith(QChar(0x27E7));
 }
 
+// The translation a test runs under.
+struct Language {
+    std::string code;  // "pseudo", or the file's "de"
+    QLocale locale;
+    QString folder;
+};
+
+std::vector<Language> Languages() {
+    std::vector<Language> languages{{"pseudo", QLocale(QLocale::English), kPseudoFolder}};
+    for (const std::string& code : TranslationCodes(KALORIUM_TRANSLATIONS_FOLDER)) {
+        languages.push_back(
+            {code, QLocale(QString::fromStdString(code)), QStringLiteral(":/i18n")});
+    }
+    return languages;
+}
+
+// Tells a text left in English: under the pseudo-translation every text without its marks,
+// under a shipped one the English sources that it translates with other words.
+class EnglishLeft {
+public:
+    explicit EnglishLeft(const std::string& code) : pseudo_(code == "pseudo") {
+        if (!pseudo_) {
+            const TsFile file = ReadTsFile(QStringLiteral(KALORIUM_TRANSLATIONS_FOLDER) +
+                                           QStringLiteral("/kalorium_%1.ts").arg(code.c_str()));
+            for (const TsMessage& message : file.messages) {
+                if (!message.translations.contains(message.source)) {
+                    translated_.insert(message.source);
+                }
+            }
+        }
+    }
+    bool operator()(const QString& text) const {
+        return pseudo_ ? !IsWrapped(text) : translated_.contains(text);
+    }
+
+private:
+    bool pseudo_;
+    std::set<QString> translated_;
+};
+
 // Every text of a window, named by where it stands, that a user can see or hear.
 class VisibleTexts {
 public:
-    explicit VisibleTexts(const std::set<std::string>& materialNames)
-        : materialNames_(materialNames) {}
+    VisibleTexts(const std::set<std::string>& materialNames, const EnglishLeft& english)
+        : materialNames_(materialNames), english_(english) {}
 
     void Add(const QString& where, const QString& text) {
-        if (!text.isEmpty() && !IsWrapped(text)) {
+        if (!text.isEmpty() && english_(text)) {
             unwrapped_ << where + QStringLiteral(": ") + text;
         }
     }
@@ -111,8 +159,24 @@ private:
     }
 
     const std::set<std::string>& materialNames_;
+    const EnglishLeft& english_;
     QStringList unwrapped_;
 };
+
+// Each item of the list fits the field that shows the chosen one (the test's data file has
+// short names).
+void ExpectItemsWhole(const QComboBox& list) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const int room =
+        list.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+            .width();
+    for (int i = 0; i < list.count(); ++i) {
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(list.itemText(i)), room)
+            << list.objectName().toStdString() << ": " << list.itemText(i).toStdString();
+    }
+}
 
 // The shown controls directly in parent: each label's and button's caption fits it, each lies
 // inside parent, and no two overlap.
@@ -127,6 +191,8 @@ void ExpectCaptionsWholeAndApart(QWidget& parent) {
         const std::string name = control->objectName().toStdString();
         if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
             EXPECT_LE(control->sizeHint().width(), control->width()) << name;
+        } else if (const auto* list = qobject_cast<QComboBox*>(control)) {
+            ExpectItemsWhole(*list);
         }
         EXPECT_TRUE(parent.rect().contains(control->geometry())) << name;
         for (QWidget* other : shown) {
@@ -138,11 +204,12 @@ void ExpectCaptionsWholeAndApart(QWidget& parent) {
     }
 }
 
-class PseudoTranslation : public WindowTest {
+class UnderEachTranslation : public WindowTest, public ::testing::WithParamInterface<Language> {
 protected:
+    UnderEachTranslation() : english_(GetParam().code) {}
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_TRUE(InstallTranslation(QLocale(QLocale::English), kPseudoFolder));
+        ASSERT_TRUE(InstallTranslation(GetParam().locale, GetParam().folder));
     }
     void TearDown() override {
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
@@ -158,6 +225,8 @@ protected:
         }
         return names;
     }
+
+    bool Pseudo() const { return GetParam().code == "pseudo"; }
 
     static void ExpectAllWrapped(const VisibleTexts& texts) {
         QStringList unwrapped = texts.Unwrapped();
@@ -186,7 +255,12 @@ protected:
         Calculate();
     }
     void Calculate() { Find<QPushButton>("btCalc")->click(); }
+
+    const EnglishLeft english_;
 };
+
+INSTANTIATE_TEST_SUITE_P(Each, UnderEachTranslation, ::testing::ValuesIn(Languages()),
+                         [](const auto& info) { return info.param.code; });
 
 TEST(Translation, NoneIsInstalledForEnglishOrTheCLocale) {
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
@@ -208,22 +282,22 @@ TEST(Translation, OnlyTheUsersLanguageIsLoaded) {
               QStringLiteral("About \"Kalorium\""));
 }
 
-TEST_F(PseudoTranslation, EveryMenuItemAndBothWindowTitles) {
+TEST_P(UnderEachTranslation, EveryMenuItemAndBothWindowTitles) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     const std::set<std::string> names = MaterialNames();
-    VisibleTexts texts(names);
+    VisibleTexts texts(names, english_);
     texts.AddMenus(Window().menuBar());
     texts.Add(QStringLiteral("fKalorium title"), Window().windowTitle());
     texts.Add(QStringLiteral("fHelp title"), windows_->help->windowTitle());
     ExpectAllWrapped(texts);
 }
 
-TEST_F(PseudoTranslation, TheHelpWindowWithItsSymbols) {
+TEST_P(UnderEachTranslation, TheHelpWindowWithItsSymbols) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     const std::set<std::string> names = MaterialNames();
-    VisibleTexts texts(names);
+    VisibleTexts texts(names, english_);
     texts.AddWindow(*windows_->help);
     ExpectAllWrapped(texts);
     // The substitutions run on the translated text.
@@ -233,7 +307,7 @@ TEST_F(PseudoTranslation, TheHelpWindowWithItsSymbols) {
 }
 
 // Each message box, brought up as a user would meet it.
-TEST_F(PseudoTranslation, EveryMessageBox) {
+TEST_P(UnderEachTranslation, EveryMessageBox) {
     const struct {
         const char* name;
         std::function<void()> trigger;
@@ -275,21 +349,23 @@ TEST_F(PseudoTranslation, EveryMessageBox) {
         boxes.clear();
         c.trigger();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(c.part)))
-            << boxes[0].text.toStdString();
+        if (Pseudo()) {
+            EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(c.part)))
+                << boxes[0].text.toStdString();
+        }
         const std::set<std::string> names;
-        VisibleTexts texts(names);
+        VisibleTexts texts(names, english_);
         texts.AddBox(QString::fromLatin1(c.name), boxes[0]);
         ExpectAllWrapped(texts);
     }
 }
 
 // Every text of every mode: its captions, lists, hints and result, after each kind of step.
-TEST_F(PseudoTranslation, EveryVisibleTextOfEveryMode) {
+TEST_P(UnderEachTranslation, EveryVisibleTextOfEveryMode) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     const std::set<std::string> names = MaterialNames();
-    VisibleTexts texts(names);
+    VisibleTexts texts(names, english_);
     const auto look = [&](const char* command, const char* step) {
         texts.AddWindow(Window(), QStringLiteral("%1, %2").arg(command, step));
     };
@@ -322,11 +398,11 @@ TEST_F(PseudoTranslation, EveryVisibleTextOfEveryMode) {
 
 // The working worded line by line: every line comes through a translation, the numbers and
 // the result field's text put in at its placeholders.
-TEST_F(PseudoTranslation, TheWorkingOfEveryMode) {
+TEST_P(UnderEachTranslation, TheWorkingOfEveryMode) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     const std::set<std::string> names = MaterialNames();
-    VisibleTexts texts(names);
+    VisibleTexts texts(names, english_);
     Trigger("acWorking");
     auto* working = Window().findChild<QWidget*>(QStringLiteral("fWorking"));
     ASSERT_NE(working, nullptr);
@@ -345,11 +421,11 @@ TEST_F(PseudoTranslation, TheWorkingOfEveryMode) {
 
 // The solver after each of its relations: every control, list item, name and working line, a
 // problem's line and a note included.
-TEST_F(PseudoTranslation, TheSolverWindowInEveryRelation) {
+TEST_P(UnderEachTranslation, TheSolverWindowInEveryRelation) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     const std::set<std::string> names = MaterialNames();
-    VisibleTexts texts(names);
+    VisibleTexts texts(names, english_);
     Trigger("acSolve");
     auto* solver = Window().findChild<QWidget*>(QStringLiteral("fSolve"));
     ASSERT_NE(solver, nullptr);
@@ -378,11 +454,11 @@ TEST_F(PseudoTranslation, TheSolverWindowInEveryRelation) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(PseudoTranslation, DataErrorsAndTheHotColdWarning) {
+TEST_P(UnderEachTranslation, DataErrorsAndTheHotColdWarning) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     const std::set<std::string> names;
-    VisibleTexts texts(names);
+    VisibleTexts texts(names, english_);
     Trigger("mCalcTransfer");
     Type("edTemperature", "20");
     Calculate();
@@ -406,7 +482,7 @@ TEST_F(PseudoTranslation, DataErrorsAndTheHotColdWarning) {
 // The captions are wider than the design's: the columns move and the window widens until
 // every caption fits and nothing overlaps, in every mode, before and after a result (run at
 // scale factors 1 and 2).
-TEST_F(PseudoTranslation, EveryCaptionFitsAndNothingOverlapsInEveryMode) {
+TEST_P(UnderEachTranslation, EveryCaptionFitsAndNothingOverlapsInEveryMode) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     QWidget& client = *Window().centralWidget();
@@ -450,15 +526,46 @@ TEST_F(PseudoTranslation, EveryCaptionFitsAndNothingOverlapsInEveryMode) {
     Calculate();
     check("the phase of water");
     EXPECT_TRUE(boxes.empty());
-    // The pseudo-translation's captions need more than the design's width.
-    EXPECT_GT(client.width(), 1077);
+    if (Pseudo()) {
+        // The pseudo-translation's captions need more than the design's width.
+        EXPECT_GT(client.width(), 1077);
+    }
     EXPECT_EQ(client.height(), 340);
+}
+
+// The menu bar shows every title whole, none pushed into its overflow button, and each menu
+// gives every item the room of its caption, inside the screen.
+TEST_P(UnderEachTranslation, EveryMenuTitleAndItemIsWhole) {
+    Start(FixtureFile());
+    ASSERT_TRUE(windows_.has_value());
+    Activate();
+    QMenuBar* bar = Window().menuBar();
+    const auto captionWidth = [](const QWidget& where, const QAction& action) {
+        return where.fontMetrics().horizontalAdvance(QString(action.text()).remove(u'&'));
+    };
+    for (QAction* title : bar->actions()) {
+        SCOPED_TRACE(title->text().toStdString());
+        const QRect place = bar->actionGeometry(title);
+        EXPECT_TRUE(bar->rect().contains(place));
+        EXPECT_LE(captionWidth(*bar, *title), place.width());
+        QMenu* menu = title->menu();
+        if (menu == nullptr) {
+            continue;
+        }
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator() && item->isVisible()) {
+                EXPECT_LE(captionWidth(*menu, *item), menu->actionGeometry(item).width())
+                    << item->objectName().toStdString();
+            }
+        }
+        EXPECT_LE(menu->sizeHint().width(), Window().screen()->availableGeometry().width());
+    }
 }
 
 // The side windows: the help window's button keeps its caption whole at its design place's
 // right edge, under the memo's; the working window's and the solver's controls follow their
 // layouts.
-TEST_F(PseudoTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
+TEST_P(UnderEachTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     QWidget& help = *windows_->help;
@@ -503,7 +610,7 @@ TEST_F(PseudoTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
 }
 
 // Lists find their items by what the items stand for, not by their words.
-TEST_F(PseudoTranslation, ChoicesWorkAsInEnglish) {
+TEST_P(UnderEachTranslation, ChoicesWorkAsInEnglish) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
     auto* constant = Find<QLineEdit>("edConstant");
