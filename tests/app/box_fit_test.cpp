@@ -13,8 +13,8 @@
 
 #include "app/application.h"
 #include "app/translation.h"
-#include "core/checked_math.h"
-#include "help/about.h"
+#include "tests/app/languages.h"
+#include "tests/app/message_box_triggers.h"
 #include "widgets/error_report.h"
 #include "widgets/message_box.h"
 
@@ -118,35 +118,38 @@ TEST(BoxFit, EveryBoxFitsTheScreenWhateverItQuotes) {
     }
 }
 
-// Under the pseudo-translation, whose texts are longer than the English ones, each kind of box
-// still lays its texts and buttons out whole, inside the screen.
-TEST(BoxFit, UnderLongerWordsEveryCaptionIsWhole) {
-    ASSERT_TRUE(InstallTranslation(QLocale(QLocale::English), QStringLiteral(":/pseudo")));
-    const struct {
-        const char* name;
-        std::function<void()> show;
-    } cases[] = {
-        {"about",
-         [] {
-             ShowMessage({.title = AboutTitle(),
-                          .text = AboutText(),
-                          .informativeText = {},
-                          .kind = MessageKind::Information,
-                          .buttons = QMessageBox::Ok,
-                          .defaultButton = QMessageBox::Ok});
-         }},
-        {"error report", [] { ReportError(ArithmeticError(ArithmeticFailure::DivisionByZero)); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ShownBox shown = ShowFrom(c.show);
-        EXPECT_TRUE(shown.text.startsWith(QChar(0x27E6))) << shown.text.toStdString();
+// Under each translation and the pseudo-translation, whose texts are longer than the English
+// ones, every box of the program lays its texts and buttons out whole, inside the screen.
+class BoxFitUnder : public testing::MessageBoxTriggers,
+                    public ::testing::WithParamInterface<testing::Language> {
+protected:
+    void TearDown() override {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        MessageBoxTriggers::TearDown();
+    }
+};
+
+TEST_P(BoxFitUnder, EveryBoxKeepsEveryCaptionWhole) {
+    ASSERT_TRUE(InstallTranslation(GetParam().locale, GetParam().folder));
+    for (const BoxTrigger& trigger : EveryBox()) {
+        SCOPED_TRACE(trigger.name);
+        trigger.bringUp();
+        ASSERT_EQ(boxes.size(), 1u);
+        // The box the program asked for, shown as the user sees it.
+        const MessageBoxFunction recording = SetMessageBoxFunction({});
+        const ShownBox shown = Show(boxes[0]);
+        SetMessageBoxFunction(recording);
+        if (GetParam().code == "pseudo") {
+            EXPECT_TRUE(shown.text.startsWith(QChar(0x27E6))) << shown.text.toStdString();
+        }
         EXPECT_TRUE(shown.captionsWhole);
         EXPECT_TRUE(shown.room.contains(shown.geometry));
         EXPECT_TRUE(shown.buttonsOnScreen);
     }
-    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, BoxFitUnder, ::testing::ValuesIn(testing::Languages()),
+                         testing::LanguageName);
 
 }  // namespace
 }  // namespace kalorium

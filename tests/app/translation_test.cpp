@@ -23,21 +23,19 @@
 #include <QTableWidget>
 #include <QTranslator>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/translation.h"
-#include "core/checked_math.h"
 #include "core/number_text.h"
 #include "help/help_window.h"
+#include "tests/app/languages.h"
+#include "tests/app/message_box_triggers.h"
 #include "tests/app/mode_rules.h"
 #include "tests/app/window_fixture.h"
 #include "tests/translations/ts_file.h"
-#include "widgets/error_report.h"
 
 namespace kalorium::testing {
 namespace {
@@ -46,22 +44,6 @@ const QString kPseudoFolder = QStringLiteral(":/pseudo");
 
 bool IsWrapped(const QString& text) {
     return text.startsWith(QChar(0x27E6)) && text.endsWith(QChar(0x27E7));
-}
-
-// The translation a test runs under.
-struct Language {
-    std::string code;  // "pseudo", or the file's "de"
-    QLocale locale;
-    QString folder;
-};
-
-std::vector<Language> Languages() {
-    std::vector<Language> languages{{"pseudo", QLocale(QLocale::English), kPseudoFolder}};
-    for (const std::string& code : TranslationCodes(KALORIUM_TRANSLATIONS_FOLDER)) {
-        languages.push_back(
-            {code, QLocale(QString::fromStdString(code)), QStringLiteral(":/i18n")});
-    }
-    return languages;
 }
 
 // Tells a text left in English: under the pseudo-translation every text without its marks,
@@ -204,7 +186,8 @@ void ExpectCaptionsWholeAndApart(QWidget& parent) {
     }
 }
 
-class UnderEachTranslation : public WindowTest, public ::testing::WithParamInterface<Language> {
+class UnderEachTranslation : public MessageBoxTriggers,
+                             public ::testing::WithParamInterface<Language> {
 protected:
     UnderEachTranslation() : english_(GetParam().code) {}
     void SetUp() override {
@@ -260,7 +243,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, UnderEachTranslation, ::testing::ValuesIn(Languages()),
-                         [](const auto& info) { return info.param.code; });
+                         LanguageName);
 
 TEST(Translation, NoneIsInstalledForEnglishOrTheCLocale) {
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
@@ -308,54 +291,17 @@ TEST_P(UnderEachTranslation, TheHelpWindowWithItsSymbols) {
 
 // Each message box, brought up as a user would meet it.
 TEST_P(UnderEachTranslation, EveryMessageBox) {
-    const struct {
-        const char* name;
-        std::function<void()> trigger;
-        const char* part;  // tells the boxes apart
-    } cases[] = {
-        {"missing file", [this] { Start(std::nullopt); }, "cannot be read"},
-        {"corrupt file",
-         [this] {
-             Start(FixtureFile() + MaterialLine("Broken", 'S', {"", "", "1.5   "}) + "\n");
-         },
-         "corrupted"},
-        {"text that is not a number",
-         [this] {
-             Start(FixtureFile());
-             Trigger("mCalcScales");
-             Type("edTemperature", "abc");
-             Calculate();
-         },
-         "\"abc\" is an invalid float."},
-        {"division by zero",
-         [] { ReportError(ArithmeticError(ArithmeticFailure::DivisionByZero)); },
-         "Division by zero."},
-        {"overflow", [] { ReportError(ArithmeticError(ArithmeticFailure::Overflow)); },
-         "Floating point overflow."},
-        {"invalid operation",
-         [] { ReportError(ArithmeticError(ArithmeticFailure::InvalidOperation)); },
-         "Invalid floating point operation."},
-        {"about",
-         [this] {
-             Start(FixtureFile());
-             Trigger("mHelpAbout");
-         },
-         "Version 1.0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        windows_.reset();
-        std::filesystem::remove("materials.txt");
-        boxes.clear();
-        c.trigger();
+    for (const BoxTrigger& trigger : EveryBox()) {
+        SCOPED_TRACE(trigger.name);
+        trigger.bringUp();
         ASSERT_EQ(boxes.size(), 1u);
         if (Pseudo()) {
-            EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(c.part)))
+            EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(trigger.part)))
                 << boxes[0].text.toStdString();
         }
         const std::set<std::string> names;
         VisibleTexts texts(names, english_);
-        texts.AddBox(QString::fromLatin1(c.name), boxes[0]);
+        texts.AddBox(QString::fromLatin1(trigger.name), boxes[0]);
         ExpectAllWrapped(texts);
     }
 }
@@ -452,31 +398,6 @@ TEST_P(UnderEachTranslation, TheSolverWindowInEveryRelation) {
     EXPECT_TRUE(Find<QLabel>("laSolveMessage")->text().contains(QStringLiteral("50 g")));
     ExpectAllWrapped(texts);
     EXPECT_TRUE(boxes.empty());
-}
-
-TEST_P(UnderEachTranslation, DataErrorsAndTheHotColdWarning) {
-    Start(FixtureFile());
-    ASSERT_TRUE(windows_.has_value());
-    const std::set<std::string> names;
-    VisibleTexts texts(names, english_);
-    Trigger("mCalcTransfer");
-    Type("edTemperature", "20");
-    Calculate();
-    ASSERT_EQ(boxes.size(), 1u);
-    texts.AddBox(QStringLiteral("missing value"), boxes[0]);
-
-    boxes.clear();
-    Trigger("mCalcConduction");
-    Choose("cobMaterial", Find<QComboBox>("cobMaterial")->count() - 1);
-    Type("edTemperature", "0");
-    Type("edTemperature2", "20");
-    Type("edQuantity", "10");
-    Type("edQuantity2", "20");
-    Type("edConstant", "0.8");
-    Calculate();
-    ASSERT_EQ(boxes.size(), 1u);
-    texts.AddBox(QStringLiteral("hot and cold"), boxes[0]);
-    ExpectAllWrapped(texts);
 }
 
 // The captions are wider than the design's: the columns move and the window widens until

@@ -19,6 +19,7 @@
 #include "app/kalorium_main.h"
 #include "app/solve_window.h"
 #include "app/translation.h"
+#include "tests/app/languages.h"
 #include "widgets/window_placement.h"
 
 // Readable failure messages for places.
@@ -55,9 +56,9 @@ bool ShowAndWaitForItsPlace(TfKalorium& window) {
 
 // "frame 12,50 1354x386 in 1366x768", for the failure messages.
 std::string Described(const QRect& frame, const QRect& available) {
-    return (testing::Message() << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
-                               << "x" << frame.height() << " in " << available.width() << "x"
-                               << available.height())
+    return (::testing::Message() << "frame " << frame.x() << "," << frame.y() << " "
+                                 << frame.width() << "x" << frame.height() << " in "
+                                 << available.width() << "x" << available.height())
         .GetString();
 }
 
@@ -88,13 +89,18 @@ TEST(WindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
     ExpectTheWholeFrameInsideTheAvailableArea();
 }
 
-// Under the pseudo-translation, whose captions are wider than the design's, the window grows
-// and must still fit the screen.
-TEST(WindowOnScreen, GrownForWiderCaptionsTheWholeFrameIsInsideTheAvailableArea) {
-    ASSERT_TRUE(InstallTranslation(QLocale(QLocale::English), QStringLiteral(":/pseudo")));
+// Under each translation and the pseudo-translation, whose captions are wider than the
+// design's, the window grows and must still fit the screen.
+class GrownWindowOnScreen : public ::testing::TestWithParam<testing::Language> {};
+
+TEST_P(GrownWindowOnScreen, TheWholeFrameIsInsideTheAvailableArea) {
+    ASSERT_TRUE(InstallTranslation(GetParam().locale, GetParam().folder));
     ExpectTheWholeFrameInsideTheAvailableArea();
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, GrownWindowOnScreen, ::testing::ValuesIn(testing::Languages()),
+                         testing::LanguageName);
 
 // A translator that words one caption far longer than the design's room for it.
 class OneLongCaption : public QTranslator {
@@ -171,9 +177,9 @@ TEST(SolverOnScreen, TheWholeFrameIsInsideTheAvailableAreaInEveryRelation) {
         static_cast<void>(
             QTest::qWaitFor([&] { return available.contains(handle.frameGeometry()); }, 2000));
         const QRect frame = handle.frameGeometry();
-        SCOPED_TRACE(testing::Message() << what << ": frame " << frame.x() << "," << frame.y()
-                                        << " " << frame.width() << "x" << frame.height() << " in "
-                                        << available.width() << "x" << available.height());
+        SCOPED_TRACE(::testing::Message() << what << ": frame " << frame.x() << "," << frame.y()
+                                          << " " << frame.width() << "x" << frame.height() << " in "
+                                          << available.width() << "x" << available.height());
         EXPECT_TRUE(available.contains(frame));
     };
     for (int relation = 0; relation < relations->count(); ++relation) {
