@@ -1,11 +1,13 @@
 // The main window's design geometry: its fonts at the design's pixel sizes, and how its
 // columns grow where a translation's captions need more room (widgets/grown_layout.h).
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
 #include <algorithm>
 
+#include "app/custom_entry.h"
 #include "app/kalorium_main.h"
 #include "widgets/control_state.h"
 #include "widgets/design_scale.h"
@@ -111,6 +113,16 @@ int TfKalorium::NeededWidth(QWidget* control, const QRect& design) const {
     if (qobject_cast<QLabel*>(control) != nullptr ||
         qobject_cast<QAbstractButton*>(control) != nullptr) {
         return control->sizeHint().width();
+    }
+    if (const auto* list = qobject_cast<QComboBox*>(control)) {
+        // The window's own items; the material names are the data file's.
+        QStringList worded;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list != cobMaterial || IsCustomEntry(list, i)) {
+                worded << list->itemText(i);
+            }
+        }
+        return std::max(design.width(), ListWidthFor(list, worded));
     }
     if (control == sgScale) {
         int width = design.width();

@@ -1,6 +1,7 @@
 #include "widgets/fitted_text.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -9,10 +10,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
+#include <algorithm>
 
 namespace kalorium {
 namespace {
@@ -180,6 +183,20 @@ int TextWidthOf(const QLineEdit* field) {
 int HeaderSectionWidthFor(const QHeaderView* header, const QString& title) {
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     return QFontMetrics(header->font()).horizontalAdvance(title) + 2 * margin + kRoundingSlack;
+}
+
+int ListWidthFor(const QComboBox* list, const QStringList& items) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const int room =
+        list->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+            .width();
+    int widest = 0;
+    for (const QString& item : items) {
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(item));
+    }
+    return list->width() - room + widest;
 }
 
 void DrawWhileReadOnly(QLineEdit* field) {

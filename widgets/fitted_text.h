@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QHeaderView;
 class QLineEdit;
 class QTableWidget;
@@ -39,6 +41,10 @@ bool ShowsWholeText(const QLineEdit* field);
 // The width of a header section that draws title whole: the header cuts a title with "…"
 // where it is wider than the section less the style's margins.
 int HeaderSectionWidthFor(const QHeaderView* header, const QString& title);
+
+// The width at which the list's field, which shows the chosen item, draws each of items whole:
+// the list's frame and arrow as they are now, plus the widest item.
+int ListWidthFor(const QComboBox* list, const QStringList& items);
 
 // Every cell of the table draws its text whole (the header is not touched).
 void DrawCellsWhole(QTableWidget* table);
