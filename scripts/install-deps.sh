@@ -4,7 +4,10 @@
 #   install-deps.sh test   that, plus what the tests, benchmarks and checks need
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools)
+# qt6-translations-l10n words Qt's own buttons and menus in the user's language, and
+# fonts-wqy-microhei draws Chinese, as the package recommends; the window tests draw with it too.
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools
+              qt6-translations-l10n fonts-wqy-microhei)
 # fonts-dejavu-core holds the only fonts the window tests use (tests/fonts.conf).
 # dbus-x11 brings dbus-launch, without which the test that the program starts no session bus
 # of its own could not see one started.

@@ -2,18 +2,21 @@
 // stands between "⟦" and "⟧". Under the pseudo-translation a visible text without the marks did
 // not pass through a translation, or was pasted together from pieces; under a shipped one, a
 // visible text that is still the English source of a text the translation words differently was
-// left in English. Either way every caption fits its place. The pseudo-translation is made at
-// build time from translations/kalorium.ts.
+// left in English. Either way every caption fits its place, and each of its characters has a
+// glyph in the fonts (under zh_CN the Chinese font that the package recommends). The
+// pseudo-translation is made at build time from translations/kalorium.ts.
 #include <QAbstractButton>
 #include <QByteArrayView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,11 +24,15 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/translation.h"
@@ -44,6 +51,19 @@ const QString kPseudoFolder = QStringLiteral(":/pseudo");
 
 bool IsWrapped(const QString& text) {
     return text.startsWith(QChar(0x27E6)) && text.endsWith(QChar(0x27E7));
+}
+
+// Whether the font, or a font Qt falls back to, has a glyph for each character of text.
+bool EveryGlyphDrawn(QString text, const QFont& font) {
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::none_of(runs.begin(), runs.end(),
+                        [](const QGlyphRun& run) { return run.glyphIndexes().contains(0); });
 }
 
 // Tells a text left in English: under the pseudo-translation every text without its marks,
@@ -76,9 +96,14 @@ public:
     VisibleTexts(const std::set<std::string>& materialNames, const EnglishLeft& english)
         : materialNames_(materialNames), english_(english) {}
 
-    void Add(const QString& where, const QString& text) {
+    // font draws the text, where it is not the application's.
+    void Add(const QString& where, const QString& text, const QFont& font = QFont()) {
         if (!text.isEmpty() && english_(text)) {
             unwrapped_ << where + QStringLiteral(": ") + text;
+        }
+        if (!text.isEmpty() && !EveryGlyphDrawn(text, font)) {
+            undrawn_ << where + QStringLiteral(" in ") + font.family() + QStringLiteral(": ") +
+                            text;
         }
     }
 
@@ -95,10 +120,10 @@ public:
 
     void AddMenus(QMenuBar* bar) {
         for (QAction* title : bar->actions()) {
-            Add(QStringLiteral("menu"), title->text());
+            Add(QStringLiteral("menu"), title->text(), bar->font());
             if (QMenu* menu = title->menu()) {
                 for (QAction* item : menu->actions()) {
-                    Add(item->objectName(), item->text());
+                    Add(item->objectName(), item->text(), menu->font());
                 }
             }
         }
@@ -111,31 +136,34 @@ public:
     }
 
     const QStringList& Unwrapped() const { return unwrapped_; }
+    const QStringList& Undrawn() const { return undrawn_; }
 
 private:
     void AddControl(const QString& name, QWidget* control) {
+        const QFont font = control->font();
         Add(name + QStringLiteral(" tool tip"), control->toolTip());
         Add(name + QStringLiteral(" accessible name"), control->accessibleName());
         Add(name + QStringLiteral(" accessible description"), control->accessibleDescription());
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            Add(name, label->text());
+            Add(name, label->text(), font);
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            Add(name, button->text());
+            Add(name, button->text(), font);
         } else if (auto* list = qobject_cast<QComboBox*>(control)) {
             for (int i = 0; i < list->count(); ++i) {
                 // The names of the data file are the user's own words.
                 if (!materialNames_.contains(MaterialName(list, i))) {
-                    Add(name + QStringLiteral(" item"), list->itemText(i));
+                    Add(name + QStringLiteral(" item"), list->itemText(i), font);
                 }
             }
         } else if (auto* table = qobject_cast<QTableWidget*>(control)) {
             for (int column = 0; column < table->columnCount(); ++column) {
-                Add(name + QStringLiteral(" title"), table->horizontalHeaderItem(column)->text());
+                Add(name + QStringLiteral(" title"), table->horizontalHeaderItem(column)->text(),
+                    table->horizontalHeader()->font());
             }
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
             // Translated block by block, between empty lines.
             for (const QString& block : memo->toPlainText().split(QStringLiteral("\n\n"))) {
-                Add(name, block);
+                Add(name, block, font);
             }
         }
     }
@@ -143,6 +171,7 @@ private:
     const std::set<std::string>& materialNames_;
     const EnglishLeft& english_;
     QStringList unwrapped_;
+    QStringList undrawn_;
 };
 
 // Each item of the list fits the field that shows the chosen one (the test's data file has
@@ -211,10 +240,11 @@ protected:
 
     bool Pseudo() const { return GetParam().code == "pseudo"; }
 
-    static void ExpectAllWrapped(const VisibleTexts& texts) {
-        QStringList unwrapped = texts.Unwrapped();
-        unwrapped.removeDuplicates();
-        EXPECT_TRUE(unwrapped.isEmpty()) << unwrapped.join(QLatin1Char('\n')).toStdString();
+    static void ExpectTranslatedAndDrawn(const VisibleTexts& texts) {
+        for (QStringList found : {texts.Unwrapped(), texts.Undrawn()}) {
+            found.removeDuplicates();
+            EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        }
     }
 
     void Type(const char* field, const char* text) {
@@ -265,6 +295,32 @@ TEST(Translation, OnlyTheUsersLanguageIsLoaded) {
               QStringLiteral("About \"Kalorium\""));
 }
 
+// The standard buttons and a field's context menu come from Qt's own translation, which the
+// distribution's qt6-translations-l10n installs.
+TEST(Translation, QtsOwnTextsAreInTheUsersLanguage) {
+    if (!InstallTranslation(QLocale(QLocale::German, QLocale::Germany))) {
+        GTEST_SKIP() << "no German translation compiled in";
+    }
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Abort);
+    for (const auto& [button, english] :
+         {std::pair{QMessageBox::Cancel, "Cancel"}, std::pair{QMessageBox::Abort, "Abort"}}) {
+        EXPECT_NE(box.button(button)->text().remove(u'&'), QString::fromLatin1(english));
+    }
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    const QStringList english = {QStringLiteral("&Undo"),     QStringLiteral("&Redo"),
+                                 QStringLiteral("Cu&t"),      QStringLiteral("&Copy"),
+                                 QStringLiteral("&Paste"),    QStringLiteral("Delete"),
+                                 QStringLiteral("Select All")};
+    for (const QAction* item : menu->actions()) {
+        if (!item->isSeparator()) {
+            EXPECT_FALSE(english.contains(item->text())) << item->text().toStdString();
+        }
+    }
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+}
+
 TEST_P(UnderEachTranslation, EveryMenuItemAndBothWindowTitles) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
@@ -273,7 +329,7 @@ TEST_P(UnderEachTranslation, EveryMenuItemAndBothWindowTitles) {
     texts.AddMenus(Window().menuBar());
     texts.Add(QStringLiteral("fKalorium title"), Window().windowTitle());
     texts.Add(QStringLiteral("fHelp title"), windows_->help->windowTitle());
-    ExpectAllWrapped(texts);
+    ExpectTranslatedAndDrawn(texts);
 }
 
 TEST_P(UnderEachTranslation, TheHelpWindowWithItsSymbols) {
@@ -282,7 +338,7 @@ TEST_P(UnderEachTranslation, TheHelpWindowWithItsSymbols) {
     const std::set<std::string> names = MaterialNames();
     VisibleTexts texts(names, english_);
     texts.AddWindow(*windows_->help);
-    ExpectAllWrapped(texts);
+    ExpectTranslatedAndDrawn(texts);
     // The substitutions run on the translated text.
     const QString shown = windows_->help->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("(T\u2082\u2074 - T\u2081\u2074)")));
@@ -302,7 +358,7 @@ TEST_P(UnderEachTranslation, EveryMessageBox) {
         const std::set<std::string> names;
         VisibleTexts texts(names, english_);
         texts.AddBox(QString::fromLatin1(trigger.name), boxes[0]);
-        ExpectAllWrapped(texts);
+        ExpectTranslatedAndDrawn(texts);
     }
 }
 
@@ -338,7 +394,7 @@ TEST_P(UnderEachTranslation, EveryVisibleTextOfEveryMode) {
     Type("edQuantity", "2");
     Calculate();
     look("mCalcPhases", "water");
-    ExpectAllWrapped(texts);
+    ExpectTranslatedAndDrawn(texts);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -361,7 +417,7 @@ TEST_P(UnderEachTranslation, TheWorkingOfEveryMode) {
             texts.Add(QString::fromUtf8(command), line);
         }
     }
-    ExpectAllWrapped(texts);
+    ExpectTranslatedAndDrawn(texts);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -396,7 +452,7 @@ TEST_P(UnderEachTranslation, TheSolverWindowInEveryRelation) {
     emit mass->textEdited(mass->text());
     texts.AddWindow(*solver, QStringLiteral("a unit typed"));
     EXPECT_TRUE(Find<QLabel>("laSolveMessage")->text().contains(QStringLiteral("50 g")));
-    ExpectAllWrapped(texts);
+    ExpectTranslatedAndDrawn(texts);
     EXPECT_TRUE(boxes.empty());
 }
 
