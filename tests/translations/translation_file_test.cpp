@@ -92,8 +92,6 @@ TEST_P(TranslationFile, EveryTranslationKeepsThePlaceholdersTagsAndLineBreaks) {
 
 INSTANTIATE_TEST_SUITE_P(Present, TranslationFile, ::testing::ValuesIn(TranslationCodes(kFolder)),
                          [](const auto& info) { return info.param; });
-// Until the first translation is there.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TranslationFile);
 
 TEST(TranslationFiles, EachIsOfAShippedLanguage) {
     const std::vector<std::string> listed = ListedLanguages();
@@ -106,9 +104,6 @@ TEST(TranslationFiles, EachIsOfAShippedLanguage) {
 
 TEST(TranslationFiles, EveryShippedLanguageHasItsFile) {
     const std::vector<std::string> present = TranslationCodes(kFolder);
-    if (present.size() < ListedLanguages().size()) {
-        GTEST_SKIP() << "the translations are still arriving";
-    }
     for (const std::string& code : ListedLanguages()) {
         EXPECT_NE(std::find(present.begin(), present.end(), code), present.end())
             << "translations/kalorium_" << code << ".ts is missing";
