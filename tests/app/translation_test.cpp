@@ -175,8 +175,12 @@ private:
 };
 
 // Each item of the list fits the field that shows the chosen one (the test's data file has
-// short names).
+// short names). A list made as wide as a number of characters, so that a long name cannot widen
+// its window, shows a longer item whole in its popup only.
 void ExpectItemsWhole(const QComboBox& list) {
+    if (list.sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon) {
+        return;
+    }
     QStyleOptionComboBox option;
     option.initFrom(&list);
     const int room =
@@ -541,7 +545,7 @@ TEST_P(UnderEachTranslation, EveryMenuTitleAndItemIsWhole) {
 
 // The side windows: the help window's button keeps its caption whole at its design place's
 // right edge, under the memo's; the working window's and the solver's controls follow their
-// layouts.
+// layouts, and the solver's lists show each item whole.
 TEST_P(UnderEachTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
@@ -572,6 +576,10 @@ TEST_P(UnderEachTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
         solver->layout()->activate();
         for (QWidget* control : solver->findChildren<QWidget*>()) {
             const auto* label = qobject_cast<QLabel*>(control);
+            if (const auto* list = qobject_cast<QComboBox*>(control);
+                list != nullptr && list->isVisibleTo(solver)) {
+                ExpectItemsWhole(*list);
+            }
             if (!control->isVisibleTo(solver) ||
                 (label == nullptr && qobject_cast<QAbstractButton*>(control) == nullptr)) {
                 continue;
