@@ -29,7 +29,8 @@ namespace {
 // material and mass, then its specific heat and start.
 constexpr int kFirstBodyLine = 5;
 constexpr int kLinesPerBody = 2;
-// The value fields are narrower than the relations', so that two rows share a line.
+// The value fields are narrower than the relations', so that two rows share a line, and keep
+// that width where a translation's longer captions leave the grid less room.
 constexpr int kBodyFieldCharacters = 9;
 constexpr int kBodyMaterialCharacters = 12;
 // The grid's columns: a quantity's button, value and unit, twice over.
@@ -96,7 +97,7 @@ void TfSolve::SetUpMixing() {
             loSolveValues->addWidget(cell.unknown, at, column);
             loSolveValues->addWidget(cell.value, at, column + 1);
             loSolveValues->addWidget(cell.unit, at, column + 2);
-            cell.value->setMaximumWidth(fieldWidth);
+            cell.value->setFixedWidth(fieldWidth);
         };
         place(body.mass, line, kSecondCell);
         place(body.specHeat, line + 1, 0);
@@ -113,7 +114,7 @@ void TfSolve::SetUpMixing() {
     loSolveValues->addWidget(final_.unknown, finalLine, 0, 1, kSecondCell + 1);
     loSolveValues->addWidget(final_.value, finalLine, kSecondCell + 1);
     loSolveValues->addWidget(final_.unit, finalLine, kSecondCell + 2);
-    final_.value->setMaximumWidth(fieldWidth);
+    final_.value->setFixedWidth(fieldWidth);
 
     btSolveAddBody = new QPushButton(tr("Add a body"));
     btSolveAddBody->setObjectName(QStringLiteral("btSolveAddBody"));

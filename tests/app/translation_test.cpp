@@ -545,7 +545,7 @@ TEST_P(UnderEachTranslation, EveryMenuTitleAndItemIsWhole) {
 
 // The side windows: the help window's button keeps its caption whole at its design place's
 // right edge, under the memo's; the working window's and the solver's controls follow their
-// layouts, and the solver's lists show each item whole.
+// layouts, the solver's lists show each item whole and its fields keep room for a value.
 TEST_P(UnderEachTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
     Start(FixtureFile());
     ASSERT_TRUE(windows_.has_value());
@@ -579,6 +579,13 @@ TEST_P(UnderEachTranslation, TheSideWindowsKeepTheirCaptionsWhole) {
             if (const auto* list = qobject_cast<QComboBox*>(control);
                 list != nullptr && list->isVisibleTo(solver)) {
                 ExpectItemsWhole(*list);
+            }
+            // A field keeps room for a value such as -1234.56.
+            if (const auto* field = qobject_cast<QLineEdit*>(control);
+                field != nullptr && field->isVisibleTo(solver) && !field->isReadOnly()) {
+                EXPECT_GE(field->width(),
+                          field->fontMetrics().horizontalAdvance(QStringLiteral("-1234.56")))
+                    << field->objectName().toStdString();
             }
             if (!control->isVisibleTo(solver) ||
                 (label == nullptr && qobject_cast<QAbstractButton*>(control) == nullptr)) {
