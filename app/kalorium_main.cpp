@@ -147,6 +147,7 @@ void TfKalorium::WireHandlers() {
 
 void TfKalorium::WireReach() {
     KeepOnScreenWhenShown(this, kDesignPlace);
+    ReadChoicesAloud(this);
     for (QLineEdit* field : {edCalcResult, edConstant, edConstant2}) {
         DrawWhileReadOnly(field);
     }

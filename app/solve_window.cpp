@@ -98,6 +98,7 @@ TfSolve::TfSolve(QWidget* parent, const TMaterials& materials)
     cobSolveMaterial->setMinimumContentsLength(kMaterialListCharacters);
     KeepOnScreenWhenShown(this, kDesignPlace);
     SettleCarets(this);
+    ReadChoicesAloud(this);
     ApplyRelation();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +13,9 @@
 namespace kalorium {
 namespace {
 
-constexpr std::array<const char*, 4> kPartProperties{
-    "kaloriumDescriptionMode", "kaloriumDescriptionHint", "kaloriumDescriptionResult",
-    "kaloriumDescriptionKeys"};
+constexpr std::array<const char*, 5> kPartProperties{
+    "kaloriumDescriptionChoice", "kaloriumDescriptionMode", "kaloriumDescriptionHint",
+    "kaloriumDescriptionResult", "kaloriumDescriptionKeys"};
 
 QString Joined(const QStringList& parts) {
     QString text;
@@ -130,6 +131,26 @@ void Announce(QWidget* control, const QString& text) {
 void SettleCarets(QWidget* window) {
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         field->setCursorPosition(field->cursorPosition());
+    }
+}
+
+void ReadChoicesAloud(QWidget* window) {
+    QList<QWidget*> named;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        named << label->buddy();
+    }
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        if (!named.contains(list)) {
+            continue;
+        }
+        SetDescriptionPart(list, DescriptionPart::Choice, list->currentText());
+        QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString& text) {
+            SetDescriptionPart(list, DescriptionPart::Choice, text);
+            // Qt 6.4 sends a changed description without its text, which Orca cannot read.
+            if (list->hasFocus()) {
+                Notify(list->window(), text);
+            }
+        });
     }
 }
 

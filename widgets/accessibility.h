@@ -12,7 +12,7 @@ class QWidget;
 namespace kalorium {
 
 // The parts of an accessible description, in the order they are read.
-enum class DescriptionPart { Mode, Hint, Result, Keys };
+enum class DescriptionPart { Choice, Mode, Hint, Result, Keys };
 
 // Sets one part; the description is every non-empty part in order: "Heat conduction, Temperature
 // of the "hot" object". A non-empty description also stops Qt from reading the tool tip in its
@@ -37,5 +37,13 @@ void Announce(QWidget* control, const QString& text);
 // nothing of the field. Settling every line edit's caret in the window once keeps the first
 // Tab into each field spoken. Call after the window's fields are made.
 void SettleCarets(QWidget* window);
+
+// Orca reads a list that a label names as "Material combo box" and not which material is
+// chosen, since Qt 6.4 gives it no way to ask for the chosen item. Every such list in the
+// window carries its chosen item as the first part of its description, which a screen reader
+// reads with the list; a new choice in the list that has the focus is also said. A list that
+// no label names is
+// read by its chosen item already, which on Linux Qt gives as every list's name.
+void ReadChoicesAloud(QWidget* window);
 
 }  // namespace kalorium

@@ -2,6 +2,7 @@
 // from the main window: values drawn whole, the keys that reach the lists, the names and
 // descriptions that assistive technology reads, and the window's place on the screen.
 #include <QAccessible>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProxyStyle>
@@ -276,7 +277,9 @@ TEST_F(Reach, AltKeysFocusTheShownListsWithoutChangingLabelsOrTabPath) {
         SCOPED_TRACE(l.list);
         EXPECT_EQ(Find<QLabel>(l.label)->text(), l.caption);
         EXPECT_FALSE(Find<QLabel>(l.label)->font().underline());
-        EXPECT_EQ(Description(l.list), l.key);
+        // The chosen item comes first, as a label names the list.
+        EXPECT_EQ(Description(l.list),
+                  Find<QComboBox>(l.list)->currentText() + QStringLiteral(", ") + l.key);
         EXPECT_EQ(Find<QWidget>(l.list)->focusPolicy(), Qt::ClickFocus);
     }
 }

@@ -138,15 +138,16 @@ def main():
             if key in EXPECTED:
                 found[key] = node.description
             if node.getRole() == pyatspi.ROLE_COMBO_BOX:
-                list_keys.add(node.description)
+                list_keys.add((node.name, node.description))
         failures = [
             f"{role.value_nick} {name!r}: description {found.get((role, name))!r}, "
             f"expected {wanted!r}"
             for (role, name), wanted in EXPECTED.items()
             if found.get((role, name)) != wanted
         ]
-        # The scale list is the one list shown at start; its key is in its description.
-        if "Alt+S" not in list_keys:
+        # The scale list is the one list shown at start. A label names it, so Orca would not
+        # read its name, the chosen scale: its description tells the scale, then its key.
+        if not any(description == f"{name}, Alt+S" for name, description in list_keys):
             failures.append(f"no list describes Alt+S: {sorted(list_keys)}")
         failures += calculation_failures(window)
         failures += solver_failures(program.pid)
