@@ -143,7 +143,12 @@ private:
         const QFont font = control->font();
         Add(name + QStringLiteral(" tool tip"), control->toolTip());
         Add(name + QStringLiteral(" accessible name"), control->accessibleName());
-        Add(name + QStringLiteral(" accessible description"), control->accessibleDescription());
+        // A list named by a label is described by its chosen item first, which is one of
+        // its items; alone it is checked as an item.
+        const auto* shownList = qobject_cast<QComboBox*>(control);
+        if (shownList == nullptr || control->accessibleDescription() != shownList->currentText()) {
+            Add(name + QStringLiteral(" accessible description"), control->accessibleDescription());
+        }
         if (auto* label = qobject_cast<QLabel*>(control)) {
             Add(name, label->text(), font);
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
