@@ -1,6 +1,7 @@
 #include "app/heating_text.h"
 
 #include "app/solve_text.h"
+#include "app/stage_numbers.h"
 #include "core/number_style.h"
 #include "widgets/utf8.h"
 
@@ -8,17 +9,9 @@ using namespace kalorium;
 
 namespace {
 
-// The stages' own values keep two figures more than the answer, at least five.
-constexpr int kStageFigures = 5;
-
-QString Number(double value) {
-    return Q(StyledNumber(value, kStageFigures));
-}
-
 // A temperature taken away, in brackets where it is negative: "(−20 °C)".
-QString Subtrahend(double celsius) {
-    const QString text = HeatingText::WithUnit(celsius, Unit::Celsius);
-    return celsius < 0 ? QStringLiteral("(%1)").arg(text) : text;
+QString Subtrahend(const QString& temperature, double celsius) {
+    return celsius < 0 ? QStringLiteral("(%1)").arg(temperature) : temperature;
 }
 
 QString SymbolOf(Term quantity) {
@@ -28,7 +21,7 @@ QString SymbolOf(Term quantity) {
 }  // namespace
 
 QString HeatingText::WithUnit(double value, Unit unit) {
-    return tr("%1 %2").arg(Number(value), SolveText::UnitName(unit));
+    return StageNumbers::Computed(value, unit);
 }
 
 QString HeatingText::PhaseName(Phase phase) {
@@ -43,20 +36,21 @@ QString HeatingText::PhaseName(Phase phase) {
     return {};
 }
 
-QString HeatingText::StageLine(const HeatStage& stage, bool mixing) {
-    const QString mass = WithUnit(stage.mass, Unit::Kilogram);
+QString HeatingText::StageLine(const HeatStage& stage, const StageNumbers& numbers) {
+    const QString mass = numbers.Mass(stage.mass);
     const QString heat = WithUnit(stage.heat, Unit::Joule);
+    const QString from = numbers.Temperature(stage.from);
     switch (stage.kind) {
-        case StageKind::Warm:
-            //: A stage in one phase: "The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) =
-            //: 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J".
-            return (mixing ? tr("The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8")
-                           : tr("The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · "
-                                "(%6 − %7) = %8"))
-                .arg(PhaseName(stage.phase), WithUnit(stage.from, Unit::Celsius),
-                     WithUnit(stage.to, Unit::Celsius), mass,
-                     WithUnit(stage.constant, Unit::JoulePerKilogramDegree),
-                     WithUnit(stage.to, Unit::Celsius), Subtrahend(stage.from), heat);
+        case StageKind::Warm: {
+            // Δt, since t₁ and t₂ name the start and the end of the whole way (heating) or the
+            // bodies' starts (mixing).
+            const QString to = numbers.Temperature(stage.to);
+            //: A stage in one phase: "The liquid from 0 °C to 100 °C: Q = m · c · Δt =
+            //: 1.00 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J".
+            return tr("The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8")
+                .arg(PhaseName(stage.phase), from, to, mass, numbers.SpecHeat(stage.constant), to,
+                     Subtrahend(from, stage.from), heat);
+        }
         case StageKind::Melt:
         case StageKind::Freeze:
         case StageKind::Boil:
@@ -79,11 +73,10 @@ QString HeatingText::StageLine(const HeatStage& stage, bool mixing) {
             }
             // Heat given off carries the minus sign before the product.
             const QString sign = stage.heat < 0 ? QStringLiteral("−") : QString();
-            //: A phase change: "Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J".
+            //: A phase change: "Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J".
             return HeatingText::tr("%1 at %2: Q = %3m · %4 = %3%5 · %6 = %7")
-                .arg(change, WithUnit(stage.from, Unit::Celsius), sign,
-                     fusion ? QStringLiteral("L_f") : QStringLiteral("L_v"), mass,
-                     WithUnit(stage.constant, Unit::JoulePerKilogram), heat);
+                .arg(change, from, sign, fusion ? QStringLiteral("L_f") : QStringLiteral("L_v"),
+                     mass, numbers.Latent(stage.constant), heat);
         }
     }
     return {};
@@ -97,12 +90,15 @@ QString HeatingText::Answer(const HeatingAnswer& answer) {
     return Rounded(answer.answer, answer.figures);
 }
 
-QString HeatingText::GivenLine(const QString& symbol, const kalorium::GivenLine& given) {
+QString HeatingText::GivenLine(const QString& symbol, const kalorium::GivenLine& given,
+                               int answerFigures) {
     QString line = tr("%1 = %2 %3")
                        .arg(symbol, Q(StyledTyped(PlainNumberText(given.given.text))),
                             SolveText::UnitName(given.given.unit));
     if (given.conversion) {
-        line += tr(" = %1").arg(WithUnit(given.conversion->to, given.conversion->toUnit));
+        line += tr(" = %1").arg(tr("%1 %2").arg(
+            SolveText::GivenNumber(given.given.text, given.conversion, answerFigures),
+            SolveText::UnitName(given.conversion->toUnit)));
     }
     return line;
 }
@@ -115,19 +111,20 @@ QString HeatingText::AnswerLine(const QString& symbol, const QString& rounded, U
 }
 
 QStringList HeatingText::Working(const HeatingAnswer& answer, HeatingUnknown unknown,
-                                 Unit answerUnit, bool oneSpecHeat) {
+                                 Unit answerUnit, const PhaseData& material) {
     QStringList lines;
     lines << tr("Heating through phase changes: Q = the sum of the stages' heats");
     lines << tr("Heat taken in is positive, heat given off negative.");
     for (const kalorium::GivenLine& given : answer.given) {
-        lines << GivenLine(SymbolOf(given.given.quantity), given);
+        lines << GivenLine(SymbolOf(given.given.quantity), given, answer.figures);
     }
     const HeatingOutcome& outcome = answer.outcome;
-    if (oneSpecHeat) {
+    if (material.oneSpecHeat) {
         lines << tr("The table gives one specific heat; it serves every phase.");
     }
+    const StageNumbers numbers(answer.given, std::nullopt, material, answer.figures);
     for (std::size_t i = 0; i < outcome.stages.size(); ++i) {
-        QString line = StageLine(outcome.stages[i]);
+        QString line = StageLine(outcome.stages[i], numbers);
         if (i < outcome.times.size()) {
             //: A stage's time with the heater: "; t = Q / P = 41.8 s".
             line += tr("; t = Q / P = %1").arg(WithUnit(outcome.times[i], Unit::Second));

@@ -6,6 +6,8 @@
 
 #include "solver/thermal_fields.h"
 
+class StageNumbers;
+
 // The words of heating through phase changes: the working of an answer, stage by stage, and
 // the line for what leaves no answer.
 class HeatingText {
@@ -13,11 +15,11 @@ class HeatingText {
 
 public:
     // The values as given, each stage with its temperatures, formula, heat and, with a power,
-    // its time, then the total and the answer; oneSpecHeat says that the table's one specific
-    // heat serves every phase.
+    // its time, then the total and the answer; the material's points and constants as the
+    // table gives them, and whether its one specific heat serves every phase.
     static QStringList Working(const kalorium::HeatingAnswer& answer,
                                kalorium::HeatingUnknown unknown, kalorium::Unit answerUnit,
-                               bool oneSpecHeat);
+                               const kalorium::PhaseData& material);
     // The answer rounded to its figures: "3100".
     static QString Answer(const kalorium::HeatingAnswer& answer);
     // What leaves no answer, naming the material: "Copper crosses its melting point, ...".
@@ -26,11 +28,12 @@ public:
     // The parts mixing's working shares.
     // A value rounded to its figures: "3100".
     static QString Rounded(double value, int figures);
-    // A value as given, and its conversion: "m = 500 g = 0.5 kg".
-    static QString GivenLine(const QString& symbol, const kalorium::GivenLine& given);
-    // One stage with its temperatures, formula and heat; a mixing body's warming is written
-    // with Δt, since t₁ and t₂ name the bodies' starts there.
-    static QString StageLine(const kalorium::HeatStage& stage, bool mixing = false);
+    // A value as given, and its conversion: "m = 500 g = 0.500 kg".
+    static QString GivenLine(const QString& symbol, const kalorium::GivenLine& given,
+                             int answerFigures);
+    // One stage with its temperatures, formula and heat, each number written as numbers has
+    // it.
+    static QString StageLine(const kalorium::HeatStage& stage, const StageNumbers& numbers);
     // The working's last line: "Q = 3100 kJ (significant figures: 2)".
     static QString AnswerLine(const QString& symbol, const QString& rounded, kalorium::Unit unit,
                               int figures);

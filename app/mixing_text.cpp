@@ -4,6 +4,7 @@
 
 #include "app/heating_text.h"
 #include "app/solve_text.h"
+#include "app/stage_numbers.h"
 #include "core/number_style.h"
 #include "widgets/utf8.h"
 
@@ -65,7 +66,8 @@ QStringList MixingText::Working(const MixAnswer& answer, const MixFields& fields
         "Heat lost to the surroundings is neglected; heat taken in is positive, heat "
         "given off negative.");
     for (const GivenLine& given : answer.given) {
-        lines << HeatingText::GivenLine(Symbol(given.given.quantity, given.body), given);
+        lines << HeatingText::GivenLine(Symbol(given.given.quantity, given.body), given,
+                                        answer.figures);
     }
     const MixOutcome& outcome = answer.outcome;
     QStringList heats;
@@ -73,8 +75,10 @@ QStringList MixingText::Working(const MixAnswer& answer, const MixFields& fields
         const MixTerm& term = outcome.terms[body];
         //: The heading of a body's stages: "Body 2 (Copper):".
         lines << tr("%1 (%2):").arg(BodyName(body), materials.value(static_cast<int>(body)));
+        const StageNumbers numbers(answer.given, body, fields.bodies[body].material,
+                                   answer.figures);
         for (const HeatStage& stage : term.stages) {
-            lines << HeatingText::StageLine(stage, true);
+            lines << HeatingText::StageLine(stage, numbers);
         }
         const QString symbol = QStringLiteral("Q") + Subscript(body);
         lines << tr("%1 = %2").arg(symbol, HeatingText::WithUnit(term.heat, Unit::Joule));

@@ -44,6 +44,12 @@ QString WithUnit(const QString& number, Unit unit) {
     return symbol.isEmpty() ? number : SolveText::tr("%1 %2").arg(number, symbol);
 }
 
+QString ConvertedNumber(const SolveConversionStep& conversion, int typedFigures,
+                        int answerFigures) {
+    return ScaleOf(conversion.toUnit) ? Styled(conversion.to, GuardFigures(answerFigures))
+                                      : Padded(conversion.to, typedFigures);
+}
+
 // The formula with each {Key} replaced: by its symbol, or by its value with its unit.
 template <typename Replace>
 QString Filled(std::string_view formula, Replace replace) {
@@ -156,13 +162,11 @@ private:
 
     void Add(QStringList& lines, const SolveConversionStep& s) const {
         const int figures = Figures(s.quantity);
-        const bool temperature = ScaleOf(s.toUnit).has_value();
-        const QString to =
-            temperature ? Styled(s.to, GuardFigures(outcome_.figures)) : Padded(s.to, figures);
         //: A value turned into another unit: "m = 50.0 g = 0.0500 kg".
         lines << SolveText::tr("%1 = %2 = %3")
                      .arg(SolveText::Symbol(relation_, s.quantity),
-                          WithUnit(Padded(s.from, figures), s.fromUnit), WithUnit(to, s.toUnit));
+                          WithUnit(Padded(s.from, figures), s.fromUnit),
+                          WithUnit(ConvertedNumber(s, figures, outcome_.figures), s.toUnit));
     }
 
     void Add(QStringList& lines, const SolveSubstitutionStep& s) const {
@@ -234,6 +238,13 @@ private:
 QStringList SolveText::Working(Relation relation, const SolveOutcome& outcome,
                                const SolveRequest& request) {
     return WorkingWords(relation, outcome, request).Lines();
+}
+
+QString SolveText::GivenNumber(const std::string& typed,
+                               const std::optional<SolveConversionStep>& conversion,
+                               int answerFigures) {
+    return conversion ? ConvertedNumber(*conversion, FiguresOfText(typed), answerFigures)
+                      : GivenText(typed);
 }
 
 QString SolveText::Answer(const SolveOutcome& outcome) {

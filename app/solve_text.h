@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "solver/solve.h"
 
@@ -32,6 +34,13 @@ public:
     static QString KeyNote();
     // The unit as the lists and the working write it; "no unit" for a quantity without one.
     static QString UnitName(kalorium::Unit unit);
+    // A given value in the formulas' unit, as every line of a working writes it: converted from
+    // a typed text to that text's figures ("500" g: "0.500" kg), a temperature with the guard
+    // figures of an answer of answerFigures, since a scale's offset does not keep figures; as
+    // typed where no conversion was needed.
+    static QString GivenNumber(const std::string& typed,
+                               const std::optional<kalorium::SolveConversionStep>& conversion,
+                               int answerFigures);
     // The symbol of a quantity in a relation: the radiation's temperatures are in kelvin, T₁ and
     // T₂.
     static QString Symbol(kalorium::Relation relation, kalorium::Term quantity);

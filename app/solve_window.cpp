@@ -114,7 +114,36 @@ void TfSolve::SetUpRows() {
         row.unknown = findChild<QRadioButton*>(QStringLiteral("rbSolve") + key);
         row.value = findChild<QLineEdit*>(QStringLiteral("edSolve") + key);
         row.unit = findChild<QComboBox*>(QStringLiteral("cobSolve") + key + QStringLiteral("Unit"));
+        row.words = {row.unknown->text(), row.unknown->accessibleName(),
+                     row.value->accessibleName(), row.unit->accessibleName()};
         rows_.push_back(row);
+    }
+}
+
+void TfSolve::NameRows() {
+    const auto heatingWords = [](Term quantity) -> std::optional<RowWords> {
+        switch (quantity) {
+            case Term::Temperature1:
+                return RowWords{tr("Start temperature t₁", "The name of a quantity and its symbol"),
+                                tr("Solve for the start temperature"), tr("Start temperature"),
+                                tr("%1 unit").arg(tr("Start temperature"))};
+            case Term::Temperature2:
+                return RowWords{tr("End temperature t₂", "The name of a quantity and its symbol"),
+                                tr("Solve for the end temperature"), tr("End temperature"),
+                                tr("%1 unit").arg(tr("End temperature"))};
+            default:
+                return std::nullopt;
+        }
+    };
+    for (Row& row : rows_) {
+        const std::optional<RowWords> heating =
+            Heating() ? heatingWords(row.quantity) : std::nullopt;
+        const RowWords& words = heating ? *heating : row.words;
+        row.unknown->setText(words.caption);
+        row.unknown->setAccessibleName(words.solveFor);
+        row.value->setAccessibleName(words.name);
+        row.unit->setAccessibleName(words.unitName);
+        SetDescriptionPart(row.unit, DescriptionPart::Hint, words.unitName);
     }
 }
 
@@ -147,7 +176,7 @@ void TfSolve::SetUpPhaseRows() {
 }
 
 void TfSolve::SetUpSideLists() {
-    const std::array<QString, 2> names{tr("Phase at temperature 1"), tr("Phase at temperature 2")};
+    const std::array<QString, 2> names{tr("Phase at the start"), tr("Phase at the end")};
     std::array<QComboBox**, 2> lists{&cobSolveTemp1Phase, &cobSolveTemp2Phase};
     for (std::size_t i = 0; i < lists.size(); ++i) {
         auto* list = new QComboBox(this);
@@ -324,6 +353,7 @@ void TfSolve::ApplyRelation() {
     if (!Mixing()) {
         ShowMixingRows();
     }
+    NameRows();
     ArrangeRows();
     if (Mixing()) {
         ShowMixingRows();
@@ -759,6 +789,5 @@ void TfSolve::SolveHeatingNow() {
     }
     ShowAnswer(RowOf(*unknown).value, HeatingText::Answer(answer),
                Unrounded(answer.answer, fields.answerUnit),
-               HeatingText::Working(answer, fields.unknown, fields.answerUnit,
-                                    fields.material.oneSpecHeat));
+               HeatingText::Working(answer, fields.unknown, fields.answerUnit, fields.material));
 }

@@ -64,12 +64,21 @@ public:
     void SolveNow();
 
 private:
+    // What names a row: the button's caption and the screen reader's names of the button, the
+    // field and the unit list.
+    struct RowWords {
+        QString caption;
+        QString solveFor;
+        QString name;
+        QString unitName;
+    };
     struct Row {
         kalorium::Term quantity;
         QRadioButton* unknown = nullptr;
         QLineEdit* value = nullptr;
         QComboBox* unit = nullptr;
-        QString typed;  // what the field held before it became the unknown or a material's
+        QString typed;   // what the field held before it became the unknown or a material's
+        RowWords words;  // as the form names the row
     };
 
     // The specific heat of one phase in heating through phase changes: typed, it replaces the
@@ -101,6 +110,9 @@ private:
     static constexpr std::size_t kFewestBodies = 2;
 
     void SetUpRows();
+    // Heating calls its two temperatures the start and the end; the other relations keep the
+    // form's words.
+    void NameRows();
     void SetUpPhaseRows();
     bool Heating() const;
     // Mixing's rows (solve_window_mixing.cpp).

@@ -61,10 +61,6 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Melting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,7 +78,7 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>%1 at %2: Q = %3m · %4 = %3%5 · %6 = %7</source>
-        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
+        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -178,7 +174,7 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · Δt = 1.00 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1839,11 +1835,37 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Phase at temperature 1</source>
+        <source>Start temperature t₁</source>
+        <comment>The name of a quantity and its symbol</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Phase at temperature 2</source>
+        <source>Solve for the start temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End temperature t₂</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for the end temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase at the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase at the end</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

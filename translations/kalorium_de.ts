@@ -64,10 +64,6 @@ Version 1.0, August 2020, vom Kalorium-Team.</translation>
         <translation>Gas</translation>
     </message>
     <message>
-        <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <translation>%1 von %2 bis %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
-    </message>
-    <message>
         <source>Melting</source>
         <translation>Schmelzen</translation>
     </message>
@@ -85,7 +81,7 @@ Version 1.0, August 2020, vom Kalorium-Team.</translation>
     </message>
     <message>
         <source>%1 at %2: Q = %3m · %4 = %3%5 · %6 = %7</source>
-        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
+        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
         <translation>%1 bei %2: Q = %3m · %4 = %3%5 · %6 = %7</translation>
     </message>
     <message>
@@ -181,7 +177,7 @@ Version 1.0, August 2020, vom Kalorium-Team.</translation>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · Δt = 1.00 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>%1 von %2 bis %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
@@ -1844,14 +1840,6 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
         <translation>Mischen</translation>
     </message>
     <message>
-        <source>Phase at temperature 1</source>
-        <translation>Phase bei Temperatur 1</translation>
-    </message>
-    <message>
-        <source>Phase at temperature 2</source>
-        <translation>Phase bei Temperatur 2</translation>
-    </message>
-    <message>
         <source>Material of body %1</source>
         <translation>Material von Körper %1</translation>
     </message>
@@ -1902,6 +1890,40 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
     <message>
         <source>Heat lost to the surroundings is neglected.</source>
         <translation>Wärmeverluste an die Umgebung werden vernachlässigt.</translation>
+    </message>
+    <message>
+        <source>Start temperature t₁</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Anfangstemperatur t₁</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature</source>
+        <translation>Nach Anfangstemperatur auflösen</translation>
+    </message>
+    <message>
+        <source>Start temperature</source>
+        <translation>Anfangstemperatur</translation>
+    </message>
+    <message>
+        <source>End temperature t₂</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Endtemperatur t₂</translation>
+    </message>
+    <message>
+        <source>Solve for the end temperature</source>
+        <translation>Nach Endtemperatur auflösen</translation>
+    </message>
+    <message>
+        <source>End temperature</source>
+        <translation>Endtemperatur</translation>
+    </message>
+    <message>
+        <source>Phase at the start</source>
+        <translation>Phase am Anfang</translation>
+    </message>
+    <message>
+        <source>Phase at the end</source>
+        <translation>Phase am Ende</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,6 @@ Version 1.0, août 2020, réalisé par l’équipe Kalorium.</translation>
         <translation>gaz</translation>
     </message>
     <message>
-        <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <translation>Le %1 de %2 à %3&#xa0;: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
-    </message>
-    <message>
         <source>Melting</source>
         <translation>Fusion</translation>
     </message>
@@ -85,7 +81,7 @@ Version 1.0, août 2020, réalisé par l’équipe Kalorium.</translation>
     </message>
     <message>
         <source>%1 at %2: Q = %3m · %4 = %3%5 · %6 = %7</source>
-        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
+        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
         <translation>%1 à %2&#xa0;: Q = %3m · %4 = %3%5 · %6 = %7</translation>
     </message>
     <message>
@@ -181,7 +177,7 @@ Version 1.0, août 2020, réalisé par l’équipe Kalorium.</translation>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · Δt = 1.00 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>Le %1 de %2 à %3&#xa0;: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
@@ -1844,14 +1840,6 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
         <translation>Mélange</translation>
     </message>
     <message>
-        <source>Phase at temperature 1</source>
-        <translation>État à la température 1</translation>
-    </message>
-    <message>
-        <source>Phase at temperature 2</source>
-        <translation>État à la température 2</translation>
-    </message>
-    <message>
         <source>Material of body %1</source>
         <translation>Matériau du corps %1</translation>
     </message>
@@ -1902,6 +1890,40 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
     <message>
         <source>Heat lost to the surroundings is neglected.</source>
         <translation>Les pertes de chaleur vers l’extérieur sont négligées.</translation>
+    </message>
+    <message>
+        <source>Start temperature t₁</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Température de départ t₁</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature</source>
+        <translation>Calculer la température de départ</translation>
+    </message>
+    <message>
+        <source>Start temperature</source>
+        <translation>Température de départ</translation>
+    </message>
+    <message>
+        <source>End temperature t₂</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Température finale t₂</translation>
+    </message>
+    <message>
+        <source>Solve for the end temperature</source>
+        <translation>Calculer la température finale</translation>
+    </message>
+    <message>
+        <source>End temperature</source>
+        <translation>Température finale</translation>
+    </message>
+    <message>
+        <source>Phase at the start</source>
+        <translation>État au départ</translation>
+    </message>
+    <message>
+        <source>Phase at the end</source>
+        <translation>État à la fin</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,6 @@ Versione 1.0, agosto 2020, realizzato dal team di Kalorium.</translation>
         <translation>gas</translation>
     </message>
     <message>
-        <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <translation>Il %1 da %2 a %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
-    </message>
-    <message>
         <source>Melting</source>
         <translation>Fusione</translation>
     </message>
@@ -85,7 +81,7 @@ Versione 1.0, agosto 2020, realizzato dal team di Kalorium.</translation>
     </message>
     <message>
         <source>%1 at %2: Q = %3m · %4 = %3%5 · %6 = %7</source>
-        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
+        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
         <translation>%1 a %2: Q = %3m · %4 = %3%5 · %6 = %7</translation>
     </message>
     <message>
@@ -181,7 +177,7 @@ Versione 1.0, agosto 2020, realizzato dal team di Kalorium.</translation>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · Δt = 1.00 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>Il %1 da %2 a %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
@@ -1844,14 +1840,6 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
         <translation>Mescolamento</translation>
     </message>
     <message>
-        <source>Phase at temperature 1</source>
-        <translation>Stato alla temperatura 1</translation>
-    </message>
-    <message>
-        <source>Phase at temperature 2</source>
-        <translation>Stato alla temperatura 2</translation>
-    </message>
-    <message>
         <source>Material of body %1</source>
         <translation>Materiale del corpo %1</translation>
     </message>
@@ -1902,6 +1890,40 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
     <message>
         <source>Heat lost to the surroundings is neglected.</source>
         <translation>Il calore disperso nell’ambiente è trascurato.</translation>
+    </message>
+    <message>
+        <source>Start temperature t₁</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Temperatura iniziale t₁</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature</source>
+        <translation>Calcola la temperatura iniziale</translation>
+    </message>
+    <message>
+        <source>Start temperature</source>
+        <translation>Temperatura iniziale</translation>
+    </message>
+    <message>
+        <source>End temperature t₂</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Temperatura finale t₂</translation>
+    </message>
+    <message>
+        <source>Solve for the end temperature</source>
+        <translation>Calcola la temperatura finale</translation>
+    </message>
+    <message>
+        <source>End temperature</source>
+        <translation>Temperatura finale</translation>
+    </message>
+    <message>
+        <source>Phase at the start</source>
+        <translation>Stato all’inizio</translation>
+    </message>
+    <message>
+        <source>Phase at the end</source>
+        <translation>Stato alla fine</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,6 @@ Wersja 1.0, sierpień 2020, autorzy: zespół Kalorium.</translation>
         <translation>gazowy</translation>
     </message>
     <message>
-        <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <translation>Stan %1, od %2 do %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
-    </message>
-    <message>
         <source>Melting</source>
         <translation>Topnienie</translation>
     </message>
@@ -85,7 +81,7 @@ Wersja 1.0, sierpień 2020, autorzy: zespół Kalorium.</translation>
     </message>
     <message>
         <source>%1 at %2: Q = %3m · %4 = %3%5 · %6 = %7</source>
-        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
+        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
         <translation>%1 w %2: Q = %3m · %4 = %3%5 · %6 = %7</translation>
     </message>
     <message>
@@ -181,7 +177,7 @@ Wersja 1.0, sierpień 2020, autorzy: zespół Kalorium.</translation>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · Δt = 1.00 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>Stan %1, od %2 do %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
@@ -1844,14 +1840,6 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
         <translation>Mieszanie</translation>
     </message>
     <message>
-        <source>Phase at temperature 1</source>
-        <translation>Stan w temperaturze 1</translation>
-    </message>
-    <message>
-        <source>Phase at temperature 2</source>
-        <translation>Stan w temperaturze 2</translation>
-    </message>
-    <message>
         <source>Material of body %1</source>
         <translation>Materiał ciała %1</translation>
     </message>
@@ -1902,6 +1890,40 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
     <message>
         <source>Heat lost to the surroundings is neglected.</source>
         <translation>Straty ciepła do otoczenia są pomijane.</translation>
+    </message>
+    <message>
+        <source>Start temperature t₁</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Temperatura początkowa t₁</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature</source>
+        <translation>Wyznacz temperaturę początkową</translation>
+    </message>
+    <message>
+        <source>Start temperature</source>
+        <translation>Temperatura początkowa</translation>
+    </message>
+    <message>
+        <source>End temperature t₂</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Temperatura końcowa t₂</translation>
+    </message>
+    <message>
+        <source>Solve for the end temperature</source>
+        <translation>Wyznacz temperaturę końcową</translation>
+    </message>
+    <message>
+        <source>End temperature</source>
+        <translation>Temperatura końcowa</translation>
+    </message>
+    <message>
+        <source>Phase at the start</source>
+        <translation>Stan na początku</translation>
+    </message>
+    <message>
+        <source>Phase at the end</source>
+        <translation>Stan na końcu</translation>
     </message>
 </context>
 <context>

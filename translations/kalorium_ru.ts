@@ -64,10 +64,6 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
         <translation>газ</translation>
     </message>
     <message>
-        <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <translation>Этап «%1» от %2 до %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
-    </message>
-    <message>
         <source>Melting</source>
         <translation>Плавление</translation>
     </message>
@@ -85,7 +81,7 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>%1 at %2: Q = %3m · %4 = %3%5 · %6 = %7</source>
-        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
+        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
         <translation>%1 при %2: Q = %3m · %4 = %3%5 · %6 = %7</translation>
     </message>
     <message>
@@ -181,7 +177,7 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · Δt = 1.00 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>Этап «%1» от %2 до %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
@@ -1844,14 +1840,6 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
         <translation>Смешивание</translation>
     </message>
     <message>
-        <source>Phase at temperature 1</source>
-        <translation>Фаза при температуре 1</translation>
-    </message>
-    <message>
-        <source>Phase at temperature 2</source>
-        <translation>Фаза при температуре 2</translation>
-    </message>
-    <message>
         <source>Material of body %1</source>
         <translation>Вещество тела %1</translation>
     </message>
@@ -1902,6 +1890,40 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
     <message>
         <source>Heat lost to the surroundings is neglected.</source>
         <translation>Потери теплоты в окружающую среду не учитываются.</translation>
+    </message>
+    <message>
+        <source>Start temperature t₁</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Начальная температура t₁</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature</source>
+        <translation>Найти начальную температуру</translation>
+    </message>
+    <message>
+        <source>Start temperature</source>
+        <translation>Начальная температура</translation>
+    </message>
+    <message>
+        <source>End temperature t₂</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>Конечная температура t₂</translation>
+    </message>
+    <message>
+        <source>Solve for the end temperature</source>
+        <translation>Найти конечную температуру</translation>
+    </message>
+    <message>
+        <source>End temperature</source>
+        <translation>Конечная температура</translation>
+    </message>
+    <message>
+        <source>Phase at the start</source>
+        <translation>Фаза в начале</translation>
+    </message>
+    <message>
+        <source>Phase at the end</source>
+        <translation>Фаза в конце</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,6 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
         <translation>气态</translation>
     </message>
     <message>
-        <source>The %1 from %2 to %3: Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</source>
-        <translation>%1从 %2 到 %3：Q = m · c · (t₂ − t₁) = %4 · %5 · (%6 − %7) = %8</translation>
-    </message>
-    <message>
         <source>Melting</source>
         <translation>熔化</translation>
     </message>
@@ -85,7 +81,7 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>%1 at %2: Q = %3m · %4 = %3%5 · %6 = %7</source>
-        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
+        <extracomment>A phase change: &quot;Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J&quot;.</extracomment>
         <translation>在 %2 %1：Q = %3m · %4 = %3%5 · %6 = %7</translation>
     </message>
     <message>
@@ -181,7 +177,7 @@ Version 1.0, August 2020, made by the Kalorium team.</source>
     </message>
     <message>
         <source>The %1 from %2 to %3: Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</source>
-        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · (t₂ − t₁) = 1 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
+        <extracomment>A stage in one phase: &quot;The liquid from 0 °C to 100 °C: Q = m · c · Δt = 1.00 kg · 4186 J/kg·°C · (100 °C − 0 °C) = 418600 J&quot;.</extracomment>
         <translation>%1从 %2 到 %3：Q = m · c · Δt = %4 · %5 · (%6 − %7) = %8</translation>
     </message>
 </context>
@@ -1844,14 +1840,6 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
         <translation>混合</translation>
     </message>
     <message>
-        <source>Phase at temperature 1</source>
-        <translation>温度 1 时的物态</translation>
-    </message>
-    <message>
-        <source>Phase at temperature 2</source>
-        <translation>温度 2 时的物态</translation>
-    </message>
-    <message>
         <source>Material of body %1</source>
         <translation>物体 %1 的物质</translation>
     </message>
@@ -1902,6 +1890,40 @@ The accessible name of a unit list: &quot;Mass of body 2 unit&quot;.</extracomme
     <message>
         <source>Heat lost to the surroundings is neglected.</source>
         <translation>忽略向周围环境散失的热量。</translation>
+    </message>
+    <message>
+        <source>Start temperature t₁</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>初温度 t₁</translation>
+    </message>
+    <message>
+        <source>Solve for the start temperature</source>
+        <translation>求解初温度</translation>
+    </message>
+    <message>
+        <source>Start temperature</source>
+        <translation>初温度</translation>
+    </message>
+    <message>
+        <source>End temperature t₂</source>
+        <comment>The name of a quantity and its symbol</comment>
+        <translation>末温度 t₂</translation>
+    </message>
+    <message>
+        <source>Solve for the end temperature</source>
+        <translation>求解末温度</translation>
+    </message>
+    <message>
+        <source>End temperature</source>
+        <translation>末温度</translation>
+    </message>
+    <message>
+        <source>Phase at the start</source>
+        <translation>初温度时的物态</translation>
+    </message>
+    <message>
+        <source>Phase at the end</source>
+        <translation>末温度时的物态</translation>
     </message>
 </context>
 <context>

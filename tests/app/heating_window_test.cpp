@@ -1,7 +1,9 @@
 // Heating through phase changes in the solver window, on a table with water's three phases:
-// the side of a point the start and the end are on, what a screen reader is told of the
-// answer, and fields that hold no finite number.
+// the start and the end as its rows name them, the side of a point each is on, the numbers of
+// the stages' lines, what a screen reader is told of the answer, and fields that hold no finite
+// number.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <string>
 
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Ice from -20 °C to water at 0 °C: 1 · 2090 · 20 + 1 · 334000 = 375800 J.
         SideCase{"ice_to_water_at_0", "Ice", "-20.0", "0", "liquid", "376",
-                 "Melting at 0 °C: Q = m · L_f = 1 kg · 334000 J/kg = 334000 J"},
+                 "Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J"},
         // The same ice to ice at 0 °C: 1 · 2090 · 20 = 41800 J.
         SideCase{"ice_to_ice_at_0", "Ice", "-20.0", "0", "solid", "41.8", "Total: Q = 41800 J"},
         // Steam at 100 °C cooled to water at 100 °C gives off 1 · 2256000 J.
@@ -70,8 +72,8 @@ TEST_F(HeatingWindow, TheSideListsAreChoicesOnlyAtAPoint) {
     Ask("Ice", "-20.0", "0");
     auto* start = Find<QComboBox>("cobSolveTemp1Phase");
     auto* end = Find<QComboBox>("cobSolveTemp2Phase");
-    EXPECT_EQ(start->accessibleName(), QStringLiteral("Phase at temperature 1"));
-    EXPECT_EQ(end->accessibleName(), QStringLiteral("Phase at temperature 2"));
+    EXPECT_EQ(start->accessibleName(), QStringLiteral("Phase at the start"));
+    EXPECT_EQ(end->accessibleName(), QStringLiteral("Phase at the end"));
     // Below the melting point only the solid: shown, not a choice.
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(start->currentText(), QStringLiteral("solid"));
@@ -89,6 +91,102 @@ TEST_F(HeatingWindow, TheSideListsAreChoicesOnlyAtAPoint) {
     EXPECT_EQ(end->count(), 0);
 }
 
+TEST_F(HeatingWindow, TheTemperaturesAreNamedAsTheStartAndTheEnd) {
+    // What the rows show and what a screen reader reads of them; the other relations keep
+    // their own words.
+    struct Words {
+        const char* caption;
+        const char* solveFor;
+        const char* name;
+    };
+    const auto expect = [this](const char* key, const Words& words) {
+        SCOPED_TRACE(key);
+        const std::string k = key;
+        EXPECT_EQ(Find<QRadioButton>(("rbSolve" + k).c_str())->text(),
+                  QString::fromUtf8(words.caption));
+        EXPECT_EQ(Find<QRadioButton>(("rbSolve" + k).c_str())->accessibleName(),
+                  QString::fromUtf8(words.solveFor));
+        EXPECT_EQ(Find<QLineEdit>(("edSolve" + k).c_str())->accessibleName(),
+                  QString::fromUtf8(words.name));
+        EXPECT_EQ(Find<QComboBox>(("cobSolve" + k + "Unit").c_str())->accessibleName(),
+                  QString::fromUtf8(words.name) + QStringLiteral(" unit"));
+        EXPECT_TRUE(Find<QComboBox>(("cobSolve" + k + "Unit").c_str())
+                        ->accessibleDescription()
+                        .contains(QString::fromUtf8(words.name) + QStringLiteral(" unit")));
+    };
+    expect("Temp1",
+           {"Start temperature t₁", "Solve for the start temperature", "Start temperature"});
+    expect("Temp2", {"End temperature t₂", "Solve for the end temperature", "End temperature"});
+    // Heat transfer, the first relation.
+    Choose("cobRelation", 0);
+    expect("Temp1", {"Temperature 1 t₁", "Solve for temperature 1", "Temperature 1"});
+    expect("Temp2", {"Temperature 2 t₂", "Solve for temperature 2", "Temperature 2"});
+    Choose("cobRelation", kHeating);
+    expect("Temp2", {"End temperature t₂", "Solve for the end temperature", "End temperature"});
+}
+
+struct StageNumbersCase {
+    const char* name;  // with the line worked by hand
+    const char* material;
+    const char* mass;
+    const char* massUnit;
+    const char* start;
+    const char* end;            // empty: the end is the unknown, from the heat
+    const char* heat;           // in kJ, where the end is the unknown
+    const char* solidSpecHeat;  // typed, or empty for the table's
+    const char* workingLine;
+};
+
+class HeatingStageNumbers : public HeatingWindow,
+                            public ::testing::WithParamInterface<StageNumbersCase> {};
+
+TEST_P(HeatingStageNumbers, AreWrittenAsGivenOrAsTheTableGivesThem) {
+    const StageNumbersCase& row = GetParam();
+    if (*row.end == '\0') {
+        Find<QRadioButton>("rbSolveTemp2")->click();
+        Enter("edSolveHeat", row.heat);
+    }
+    ChooseItem("cobSolveMaterial", QString::fromUtf8(row.material));
+    Enter("edSolveMass", row.mass);
+    ChooseItem("cobSolveMassUnit", QString::fromUtf8(row.massUnit));
+    Enter("edSolveTemp1", row.start);
+    if (*row.end != '\0') {
+        Enter("edSolveTemp2", row.end);
+    }
+    Enter("edSolveSpecHeatSolid", row.solidSpecHeat);
+    EXPECT_TRUE(WorkingText().split(u'\n').contains(QString::fromUtf8(row.workingLine)))
+        << Message().toStdString() << "\n"
+        << WorkingText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HeatingStageNumbers,
+    ::testing::Values(
+        // 500 g is 0.500 kg; ice from -20.0 °C to its melting point: 0.5 · 2090 · 20 = 20900 J.
+        StageNumbersCase{
+            "converted_mass_keeps_its_figures", "Ice", "500", "g", "-20.0", "10.0", "", "",
+            "The solid from −20.0 °C to 0 °C: Q = m · c · Δt = 0.500 kg · 2090 J/kg·°C "
+            "· (0 °C − (−20.0 °C)) = 20900 J"},
+        // 1.00 kg melts at the table's 0 °C with its 334 kJ/kg.
+        StageNumbersCase{"table_point_and_latent_heat", "Ice", "1.00", "kg", "-20.0", "10.0", "",
+                         "", "Melting at 0 °C: Q = m · L_f = 1.00 kg · 334000 J/kg = 334000 J"},
+        // A typed specific heat of the ice, 2100.0, with its five figures: 1 · 2100 · 20 = 42000 J.
+        StageNumbersCase{"typed_specific_heat", "Ice", "1.00", "kg", "-20.0", "10.0", "", "2100.0",
+                         "The solid from −20.0 °C to 0 °C: Q = m · c · Δt = 1.00 kg · 2100.0 "
+                         "J/kg·°C · (0 °C − (−20.0 °C)) = 42000 J"},
+        // The end from 417.16 kJ: 41800 + 334000 J bring the ice to water at 0 °C, the other
+        // 41360 J warm it by 41360 / 4186 = 9.88055 °C, a computed value with five figures.
+        StageNumbersCase{"computed_end_has_five_figures", "Ice", "1.00", "kg", "-20.0", "",
+                         "417.16", "",
+                         "The liquid from 0 °C to 9.8806 °C: Q = m · c · Δt = 1.00 kg · 4186 "
+                         "J/kg·°C · (9.8806 °C − 0 °C) = 41360 J"},
+        // Steam cooled from 130 °C: the typed start, the table's boiling point, 1.00 kg of it
+        // condensing gives off 2256 kJ.
+        StageNumbersCase{"cooling_steam_condenses", "Steam", "1.00", "kg", "130", "90.0", "", "",
+                         "Condensing at 100 °C: Q = −m · L_v = −1.00 kg · 2.256 × 10⁶ J/kg = "
+                         "−2.256 × 10⁶ J"}),
+    [](const auto& info) { return testing::RowName(info.param.name); });
+
 TEST_F(HeatingWindow, TheAnswerIsAnnouncedWithItsNameAndUnit) {
     Ask("Ice", "-20.0", "0");
     ChooseItem("cobSolveTemp2Phase", QStringLiteral("liquid"));
@@ -98,7 +196,7 @@ TEST_F(HeatingWindow, TheAnswerIsAnnouncedWithItsNameAndUnit) {
     // The end solved for from 375.8 kJ: ice from -20 °C, melted, at 0 °C.
     Find<QRadioButton>("rbSolveTemp2")->click();
     Enter("edSolveHeat", "375.8");
-    EXPECT_EQ(Announced(), QString::fromUtf8("Temperature 2: 0 °C")) << Message().toStdString();
+    EXPECT_EQ(Announced(), QString::fromUtf8("End temperature: 0 °C")) << Message().toStdString();
 }
 
 struct NotFiniteCase {
@@ -126,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NotFiniteCase{"nan_mass", "edSolveMass", "nan", "Mass: \"nan\" is not a number."},
         NotFiniteCase{"inf_start", "edSolveTemp1", "inf",
-                      "Temperature 1: \"inf\" is not a number."},
+                      "Start temperature: \"inf\" is not a number."},
         NotFiniteCase{"huge_mass", "edSolveMass", "1e308",
                       "No solution: the numbers leave the range the program can compute with."},
         NotFiniteCase{"vanishing_power", "edSolvePower", "1e-320",

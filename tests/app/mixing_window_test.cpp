@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "rbSolveFinal",
                    "3.37",
                    "",
-                   "Melting at 0 °C: Q = m · L_f = 0.05 kg · 334000 J/kg = 16700 J"},
+                   "Melting at 0 °C: Q = m · L_f = 0.0500 kg · 334000 J/kg = 16700 J"},
         // 0.100 kg of water from 20.0 °C to 0 °C gives 8372 J, which melt 8372 / 334000 =
         // 0.02507 kg of the 0.0500 kg of ice; the rest stays ice at 0 °C.
         MixingCase{"ice_melts_partly",
@@ -160,14 +160,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "0.0251 kg of the ice melts; 0.0249 kg stays ice at 0 °C"},
         // 0.0100 kg of steam at 100 °C condenses (22560 J) and cools with 0.200 kg of water from
         // 20.0 °C: 837.2(t − 20) = 22560 + 41.86(100 − t), t = 43490 / 879.06 = 49.47 °C.
-        MixingCase{"steam_condenses",
-                   {{"Water", "0.200", "", "20.0"}, {"Steam", "0.0100", "", "100"}},
-                   "",
-                   "rbSolveFinal",
-                   "49.5",
-                   "",
-                   "Condensing at 100 °C: Q = −m · L_v = −0.01 kg · 2.256 × 10⁶ J/kg = −22560 J"}),
+        MixingCase{
+            "steam_condenses",
+            {{"Water", "0.200", "", "20.0"}, {"Steam", "0.0100", "", "100"}},
+            "",
+            "rbSolveFinal",
+            "49.5",
+            "",
+            "Condensing at 100 °C: Q = −m · L_v = −0.0100 kg · 2.256 × 10⁶ J/kg = −22560 J"}),
     [](const auto& info) { return testing::RowName(info.param.name); });
+
+TEST_F(MixingWindow, StageLinesWriteTheGivenValuesWithTheirFigures) {
+    // 500 g of a custom metal with c = 900 at 90.0 °C in 0.300 kg of water at 20.0 °C:
+    // (0.3·4186·20 + 0.5·900·90) / (1255.8 + 450) = 65616 / 1705.8 = 38.466 °C; the metal
+    // gives off 0.5·900·(90 − 38.466) = 23190 J.
+    Find<QRadioButton>("rbSolveFinal")->click();
+    Fill({{"Water", "0.300", "", "20.0"}, {kCustom, "500", "900", "90.0"}}, "");
+    ChooseItem("cobSolveMass2Unit", QStringLiteral("g"));
+    ASSERT_EQ(Answer(), QStringLiteral("38.5")) << Message().toStdString();
+    const QStringList lines = WorkingText().split(u'\n');
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("m₂ = 500 g = 0.500 kg")))
+        << WorkingText().toStdString();
+    EXPECT_TRUE(lines.contains(
+        QString::fromUtf8("The solid from 90.0 °C to 38.466 °C: Q = m · c · Δt = 0.500 kg · "
+                          "900 J/kg·°C · (38.466 °C − 90.0 °C) = −23190 J")))
+        << WorkingText().toStdString();
+}
 
 TEST_F(MixingWindow, EachBodyIsARowWithItsNames) {
     for (const char* n : {"1", "2", "3", "4"}) {
