@@ -12,7 +12,7 @@ using namespace kalorium;
 
 namespace {
 
-// The stages' computed values keep two figures more than the answer, at least five.
+// The stages' computed values keep five figures, so that their rounding stays out of sight.
 constexpr int kStageFigures = 5;
 
 QString WithUnit(const QString& number, Unit unit) {

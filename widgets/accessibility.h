@@ -42,8 +42,8 @@ void SettleCarets(QWidget* window);
 // chosen, since Qt 6.4 gives it no way to ask for the chosen item. Every such list in the
 // window carries its chosen item as the first part of its description, which a screen reader
 // reads with the list; a new choice in the list that has the focus is also said. A list that
-// no label names is
-// read by its chosen item already, which on Linux Qt gives as every list's name.
+// no label names is read by its chosen item already, which on Linux Qt gives as every list's
+// name.
 void ReadChoicesAloud(QWidget* window);
 
 }  // namespace kalorium

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "tests/app/textbook_solver.h"
 #include "tests/app/window_fixture.h"
 
 namespace kalorium {
@@ -47,12 +48,8 @@ protected:
 };
 
 TEST_F(FieldFocus, TheFirstTabIntoAFieldOfTheSolverIsReadAsAFocus) {
-    QTest::keyClick(&Window(), Qt::Key_P, Qt::AltModifier);
-    auto* solver = Window().findChild<QDialog*>(QStringLiteral("fSolve"));
+    QDialog* solver = testing::OpenSolver(Window());
     ASSERT_NE(solver, nullptr);
-    solver->activateWindow();
-    QApplication::setActiveWindow(solver);
-    QApplication::processEvents();
     auto* relations = solver->findChild<QComboBox*>(QStringLiteral("cobRelation"));
     ASSERT_NE(relations, nullptr);
     for (int relation = 0; relation < relations->count(); ++relation) {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "tests/app/textbook_solver.h"
 #include "tests/app/window_fixture.h"
 
 namespace kalorium {
@@ -17,17 +18,6 @@ protected:
         WindowTest::SetUp();
         Start(FixtureFile());
         Activate();
-    }
-
-    QDialog* OpenSolver() {
-        QTest::keyClick(&Window(), Qt::Key_P, Qt::AltModifier);
-        auto* solver = Window().findChild<QDialog*>(QStringLiteral("fSolve"));
-        if (solver != nullptr) {
-            solver->activateWindow();
-            QApplication::setActiveWindow(solver);
-            QApplication::processEvents();
-        }
-        return solver;
     }
 
     static QString FirstPart(const QWidget* control) {
@@ -47,7 +37,7 @@ TEST_F(ListChoice, ALabelledListTellsItsChoiceFirstAndFollowsIt) {
     scales->setCurrentIndex(scales->count() - 1);
     EXPECT_EQ(FirstPart(scales), scales->currentText());
 
-    QDialog* solver = OpenSolver();
+    QDialog* solver = testing::OpenSolver(Window());
     ASSERT_NE(solver, nullptr);
     auto* relations = solver->findChild<QComboBox*>(QStringLiteral("cobRelation"));
     ASSERT_NE(relations, nullptr);
@@ -59,7 +49,7 @@ TEST_F(ListChoice, ALabelledListTellsItsChoiceFirstAndFollowsIt) {
 }
 
 TEST_F(ListChoice, ANewChoiceInTheFocusedListIsSaid) {
-    QDialog* solver = OpenSolver();
+    QDialog* solver = testing::OpenSolver(Window());
     ASSERT_NE(solver, nullptr);
     auto* relations = solver->findChild<QComboBox*>(QStringLiteral("cobRelation"));
     ASSERT_NE(relations, nullptr);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/app/textbook_solver.h"
 #include "tests/app/window_fixture.h"
 
 namespace kalorium {
@@ -32,13 +33,7 @@ protected:
 
     QDialog* Solver() { return Window().findChild<QDialog*>(QStringLiteral("fSolve")); }
     bool SolverShown() { return Solver() != nullptr && Solver()->isVisible(); }
-    void OpenSolver() {
-        QTest::keyClick(&Window(), Qt::Key_P, Qt::AltModifier);
-        ASSERT_TRUE(SolverShown());
-        Solver()->activateWindow();
-        QApplication::setActiveWindow(Solver());
-        QApplication::processEvents();
-    }
+    void OpenSolver() { ASSERT_NE(testing::OpenSolver(Window()), nullptr); }
     // Typing as a user types, key by key, into a field that is emptied first.
     void Enter(const char* field, const char* text) {
         auto* edit = Find<QLineEdit>(field);

@@ -27,6 +27,20 @@ inline std::string TextbookWaterFile() {
            "\n" + MaterialLine("Tin", 'S', {"23", "69", "228", "0.054", "232"}) + "\n";
 }
 
+// Opens the solver with Alt+P, as a user does, and makes it the active window; nothing where
+// Alt+P opened none.
+inline QDialog* OpenSolver(QWidget& mainWindow) {
+    QTest::keyClick(&mainWindow, Qt::Key_P, Qt::AltModifier);
+    auto* solver = mainWindow.findChild<QDialog*>(QStringLiteral("fSolve"));
+    if (solver == nullptr || !solver->isVisible()) {
+        return nullptr;
+    }
+    solver->activateWindow();
+    QApplication::setActiveWindow(solver);
+    QApplication::processEvents();
+    return solver;
+}
+
 // The solver window on that table, opened on one item of its relation list, typed into as a
 // user types.
 class TextbookSolver : public WindowTest {
@@ -35,9 +49,7 @@ protected:
         WindowTest::SetUp();
         Start(TextbookWaterFile());
         Activate();
-        QTest::keyClick(&Window(), Qt::Key_P, Qt::AltModifier);
-        Solver()->activateWindow();
-        QApplication::setActiveWindow(Solver());
+        OpenSolver(Window());
         Choose("cobRelation", relation);
     }
 
