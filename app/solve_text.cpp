@@ -96,10 +96,6 @@ QString FormulaWithSymbols(Relation relation, std::string_view formula) {
     return Filled(formula, [relation](std::string_view key) { return SymbolOfKey(relation, key); });
 }
 
-Unit BaseUnitOf(Term quantity) {
-    return BaseUnit(UnitOf(QuantityOf(quantity).units.front()).dimension);
-}
-
 class WorkingWords {
 public:
     WorkingWords(Relation relation, const SolveOutcome& outcome, const SolveRequest& request)

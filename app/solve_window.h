@@ -106,8 +106,6 @@ private:
         MixCell specHeat;
         MixCell start;
     };
-    static constexpr std::size_t kMostBodies = 4;
-    static constexpr std::size_t kFewestBodies = 2;
 
     void SetUpRows();
     // Heating calls its two temperatures the start and the end; the other relations keep the
@@ -189,9 +187,9 @@ private:
     std::optional<kalorium::Term> answered_;  // the row that shows the answer
     std::optional<kalorium::Term> filled_;    // the row a material filled in
     QString announced_;
-    std::array<BodyRow, kMostBodies> bodies_;
+    std::array<BodyRow, kalorium::kMostBodies> bodies_;
     MixCell final_;
-    std::size_t bodyCount_ = kFewestBodies;
+    std::size_t bodyCount_ = kalorium::kFewestBodies;
     QButtonGroup* bgSolveMixUnknown = nullptr;
     QPushButton* btSolveAddBody = nullptr;
     QPushButton* btSolveRemoveBody = nullptr;

@@ -1,11 +1,9 @@
 #include "app/stage_numbers.h"
 
 #include <algorithm>
-#include <variant>
 
 #include "app/solve_text.h"
 #include "core/number_style.h"
-#include "solver/typed_value.h"
 #include "widgets/utf8.h"
 
 using namespace kalorium;
@@ -36,16 +34,11 @@ StageNumbers::StageNumbers(const std::vector<GivenLine>& given, std::optional<st
         if (line.body && line.body != body) {
             continue;
         }
-        // The value as the reading took it in the formulas' unit.
-        const auto read =
-            ReadTyped(line.given.quantity, SolveField{line.given.text, line.given.unit});
-        if (const auto* typed = std::get_if<TypedValue>(&read)) {
-            const Unit unit = line.conversion ? line.conversion->toUnit : line.given.unit;
-            given_.push_back(
-                {line.given.quantity, typed->base,
-                 WithUnit(SolveText::GivenNumber(line.given.text, line.conversion, answerFigures),
-                          unit)});
-        }
+        const Unit unit = line.conversion ? line.conversion->toUnit : line.given.unit;
+        given_.push_back(
+            {line.given.quantity, line.base,
+             WithUnit(SolveText::GivenNumber(line.given.text, line.conversion, answerFigures),
+                      unit)});
     }
     if (!material) {
         return;

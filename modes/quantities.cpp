@@ -227,6 +227,10 @@ static_assert(RowsInEnumOrder(), "the rows follow the order of Term");
 
 }  // namespace
 
+Unit BaseUnitOf(Term term) {
+    return BaseUnit(UnitOf(QuantityOf(term).units.front()).dimension);
+}
+
 const QuantityRow& QuantityOf(Term term) {
     return kQuantities[static_cast<std::size_t>(term)];
 }

@@ -142,6 +142,9 @@ struct QuantityRow {
 //     {kg, g, t}, not negative}
 const QuantityRow& QuantityOf(Term term);
 
+// The unit the formulas compute a quantity in: BaseUnitOf(Term::Mass) == Unit::Kilogram.
+Unit BaseUnitOf(Term term);
+
 inline constexpr std::size_t kTermCount = CountOf<Term>();
 
 }  // namespace kalorium

@@ -10,9 +10,6 @@
 namespace kalorium {
 namespace {
 
-constexpr std::size_t kFewestBodies = 2;
-constexpr std::size_t kMostBodies = 4;
-
 [[noreturn]] void StopWith(ThermalProblemKind kind, std::optional<std::size_t> body,
                            bool answered = false) {
     throw ThermalStop{{kind, body, std::nullopt, answered}};

@@ -12,6 +12,9 @@
 // surroundings is neglected. Values in the formulas' units: °C, kg, J/kg·°C, J.
 namespace kalorium {
 
+inline constexpr std::size_t kFewestBodies = 2;
+inline constexpr std::size_t kMostBodies = 4;
+
 struct MixBody {
     // The material's points, latent heats and specific heats; a custom body has one specific
     // heat for every phase and no points.

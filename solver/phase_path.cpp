@@ -6,22 +6,12 @@
 
 #include "core/checked_math.h"
 #include "core/temperature.h"
+#include "materials/material_selection.h"
 
 namespace kalorium {
 namespace {
 
 constexpr double kJoulesPerKilojoule = 1000;
-
-// The table's last row of that name, as the main window's phase label takes it.
-const TMaterial* RowNamed(const TMaterials& table, std::string_view name) {
-    const TMaterial* found = nullptr;
-    for (const TMaterial& row : table) {
-        if (row.Name == name) {
-            found = &row;
-        }
-    }
-    return found;
-}
 
 std::optional<double> Given(double value) {
     return value == 0 ? std::nullopt : std::optional<double>(value);
@@ -134,14 +124,15 @@ void CheckAboveAbsoluteZero(double celsius) {
 PhaseData PhaseDataOf(const TMaterial& material, const TMaterials& table) {
     PhaseData data;
     data.rowPhase = PhaseOfRow(material);
-    const TMaterial* water = IsWaterName(material.Name) ? RowNamed(table, "Water") : nullptr;
+    const TMaterial* water =
+        IsWaterName(material.Name) ? FindLastMaterial(table, "Water") : nullptr;
     if (water) {
         data.water = true;
         data.melting = PointOf(water->MeltingPoint, water->FusionKJ);
         data.boiling = PointOf(water->BoilingPoint, water->VaporKJ);
         const std::string_view phases[] = {"Ice", "Water", "Steam"};
         for (std::size_t i = 0; i < kPhaseCount; ++i) {
-            if (const TMaterial* row = RowNamed(table, phases[i])) {
+            if (const TMaterial* row = FindLastMaterial(table, phases[i])) {
                 data.specHeat[i] = Given(row->SpecHeatJ);
             }
         }

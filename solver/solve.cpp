@@ -27,10 +27,6 @@ Dimension DimensionOf(Term quantity) {
     return UnitOf(QuantityOf(quantity).units.front()).dimension;
 }
 
-Unit BaseUnitOf(Term quantity) {
-    return BaseUnit(DimensionOf(quantity));
-}
-
 // The tests every value of a quantity passes, typed or answered.
 void CheckValue(Term quantity, double base, bool answered) {
     if (DimensionOf(quantity) == Dimension::Temperature && CelsiusToKelvin(base) < 0) {

@@ -26,8 +26,9 @@ public:
         }
         const TypedValue& value = std::get<TypedValue>(read);
         figures_.push_back(value.figures);
-        GivenLine line{body, {quantity, field.text, field.unit, std::nullopt}, std::nullopt};
-        const Unit base = BaseUnit(UnitOf(QuantityOf(quantity).units.front()).dimension);
+        GivenLine line{
+            body, {quantity, field.text, field.unit, std::nullopt}, std::nullopt, value.base};
+        const Unit base = BaseUnitOf(quantity);
         if (field.unit != base) {
             line.conversion =
                 SolveConversionStep{quantity, value.typed, field.unit, value.base, base};

@@ -27,6 +27,7 @@ struct GivenLine {
     std::optional<std::size_t> body;
     SolveGivenStep given;
     std::optional<SolveConversionStep> conversion;
+    double base = 0;  // the value as read, in the formulas' unit
 };
 
 struct MixBodyFields {
