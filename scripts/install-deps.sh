@@ -8,7 +8,8 @@ set -euo pipefail
 # fonts-wqy-microhei draws Chinese, as the package recommends; the window tests draw with it too.
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools
               qt6-translations-l10n fonts-wqy-microhei)
-# fonts-dejavu-core holds the only fonts the window tests use (tests/fonts.conf).
+# fonts-dejavu-core and fonts-wqy-microhei hold the only fonts the window tests use
+# (tests/fonts.conf).
 # dbus-x11 brings dbus-launch, without which the test that the program starts no session bus
 # of its own could not see one started.
 test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev

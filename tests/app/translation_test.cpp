@@ -256,10 +256,6 @@ protected:
         }
     }
 
-    void Type(const char* field, const char* text) {
-        Find<QLineEdit>(field)->setText(QString::fromUtf8(text));
-    }
-
     // A calculation in the mode of the command with custom constants: every shown field 1 but
     // temperature 1, which is 2. Constants of 1 pass with the limits off.
     void CalculateWithCustomOnes(const char* command) {
@@ -276,6 +272,8 @@ protected:
         Type("edTemperature", "2");
         Calculate();
     }
+    // Unlike the fixture's, keeps the boxes of earlier calculations, so that one check after a
+    // run of calculations covers them all.
     void Calculate() { Find<QPushButton>("btCalc")->click(); }
 
     const EnglishLeft english_;

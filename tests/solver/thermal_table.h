@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "materials/material_selection.h"
 #include "materials/material_table.h"
 #include "solver/phase_path.h"
 
@@ -54,12 +55,12 @@ inline TMaterials ThermalTable() {
     return {ice, water, steam, copper, aluminum, lead, antimony, tin, liquid};
 }
 
+// A name the table lacks fails the test, not quietly stands for its first row.
 inline const TMaterial& Row(const TMaterials& table, const char* name) {
-    for (const TMaterial& row : table) {
-        if (row.Name == name) {
-            return row;
-        }
+    if (const TMaterial* row = FindLastMaterial(table, name)) {
+        return *row;
     }
+    ADD_FAILURE() << "no material " << name << " in the test table";
     return table.front();
 }
 

@@ -18,7 +18,6 @@ TsMessage ReadMessage(QXmlStreamReader& xml, const QString& context) {
         if (xml.name() == u"source") {
             message.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            message.unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
             if (xml.attributes().value(QStringLiteral("numerus")) == u"yes") {
                 while (xml.readNextStartElement()) {
                     message.translations << xml.readElementText();

@@ -13,7 +13,6 @@ struct TsMessage {
     QString context;
     QString source;
     QStringList translations;
-    bool unfinished = false;
 };
 
 struct TsFile {
